@@ -7,6 +7,7 @@
 #include "airport_code.h"
 #include "arinc_record.h"
 #include "ascii_case.h"
+#include "path_text.h"
 #include "procedure_file.h"
 #include "procedure_flattening.h"
 #include "record_collector.h"
@@ -112,8 +113,7 @@ class AirportWriter {
             const std::filesystem::path target =
                 ProcedureFilePath(programFolder_, kind, airport.code);
             if (built->procedures() > 0 && IsReadOnly(target)) {
-                skipAirport(ProcedureFileName(kind, airport.code).generic_string() +
-                            " is read-only");
+                skipAirport(PathText(ProcedureFileName(kind, airport.code)) + " is read-only");
                 return;
             }
         }

@@ -1,5 +1,7 @@
 #include "import_report_text.h"
 
+#include "path_text.h"
+
 namespace vantrel {
 namespace {
 
@@ -54,8 +56,7 @@ std::vector<std::string> ImportReportLines(const ImportReport& report,
                         CodeList(report.airportsNotInFile));
     }
     for (const std::filesystem::path& file : report.notWritten) {
-        lines.push_back(file.lexically_relative(programFolder).generic_string() +
-                        " cannot be written");
+        lines.push_back(PathText(file, programFolder) + " cannot be written");
     }
     return lines;
 }

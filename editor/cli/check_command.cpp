@@ -8,6 +8,7 @@
 #include "airport_edits.h"
 #include "commands.h"
 #include "exit_status.h"
+#include "path_text.h"
 #include "procedure_file.h"
 #include "progress_line.h"
 #include "separator_repair.h"
@@ -17,7 +18,7 @@ namespace vantrel::cli {
 namespace {
 
 std::string FileName(ProcedureKind kind, const std::string& airport) {
-    return ProcedureFileName(kind, airport).generic_string();
+    return PathText(ProcedureFileName(kind, airport));
 }
 
 class AirportChecker {
@@ -54,7 +55,7 @@ class AirportChecker {
         Checked checked;
         for (const FileCheck& file : CheckAirport(programFolder_, airport)) {
             ++checked.files;
-            const std::string name = file.file.generic_string();
+            const std::string name = PathText(file.file);
             progress_.clear();
             if (!file.readable) {
                 PrintError("check", name + ": the file cannot be read");

@@ -9,6 +9,7 @@
 #include "commands.h"
 #include "exit_status.h"
 #include "import_report_text.h"
+#include "path_text.h"
 #include "progress_line.h"
 #include "usage.h"
 
@@ -34,7 +35,7 @@ int RunImport(const CommandLine& line, const std::filesystem::path& programFolde
     ProgressLine progress;
     ImportObserver observer;
     observer.reading = [&](std::uintmax_t read, std::uintmax_t size) {
-        progress.show("reading " + file.filename().string() + ": " +
+        progress.show("reading " + PathText(file.filename()) + ": " +
                       std::to_string(size == 0 ? 100 : read * 100 / size) + "%");
     };
     observer.writing = [&](std::string_view airport, std::size_t done, std::size_t airports) {
@@ -45,7 +46,7 @@ int RunImport(const CommandLine& line, const std::filesystem::path& programFolde
     const ImportReport report = ImportArinc(programFolder, file, options, observer);
     progress.clear();
 
-    const std::vector<std::string> lines = ImportReportLines(report, programFolder, file.string());
+    const std::vector<std::string> lines = ImportReportLines(report, programFolder, PathText(file));
     if (!report.fileRead || !report.recordsFound) {
         PrintError("import", lines.front());
         return kError;

@@ -8,15 +8,17 @@
 
 #include "command_line.h"
 #include "commands.h"
+#include "console_text.h"
 #include "exit_status.h"
+#include "path_text.h"
 #include "program_folder.h"
 #include "usage.h"
 
 using namespace vantrel::cli;
 
 int main(int argc, char** argv) {
-    const ParsedCommandLine parsed =
-        ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    const ConsoleText console;
+    const ParsedCommandLine parsed = ParseCommandLine(CommandLineArguments(argc, argv));
     const CommandLine& line = parsed.commandLine;
     const bool known = !HelpText(line.command).empty();
     if (!parsed.problem.empty()) {
@@ -50,7 +52,8 @@ int main(int argc, char** argv) {
                                              : ExecutableFolder(argc > 0 ? argv[0] : nullptr);
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
-        PrintError(line.command, "the program folder " + folder.string() + " is not a folder");
+        PrintError(line.command,
+                   "the program folder " + vantrel::PathText(folder) + " is not a folder");
         return kError;
     }
     if (line.command == "convert") {

@@ -1,5 +1,7 @@
 #include "conversion_report_text.h"
 
+#include "path_text.h"
+
 namespace vantrel {
 namespace {
 
@@ -27,8 +29,7 @@ std::string SkippedFileLine(const SkippedFile& skipped,
     }
     std::string files;
     for (const std::filesystem::path& file : skipped.notWritten) {
-        files +=
-            (files.empty() ? "" : ", ") + file.lexically_relative(programFolder).generic_string();
+        files += (files.empty() ? "" : ", ") + PathText(file, programFolder);
     }
     if (skipped.reason == FileOutcome::ReadOnly) {
         return skipped.fileName + ": " + files +

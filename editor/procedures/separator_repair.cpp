@@ -3,6 +3,7 @@
 #include <string>
 #include <system_error>
 
+#include "path_text.h"
 #include "procedure_file.h"
 #include "rewrite_protocol.h"
 #include "text_lines.h"
@@ -92,13 +93,13 @@ std::string RepairReportLine(RepairOutcome outcome, ProcedureKind kind, std::str
                    " for this airport and the file is successfully modified.";
         case RepairOutcome::ReadOnly:
             return "There are " + procedures + " for this airport but the file " +
-                   ProcedureFileName(kind, airport).generic_string() +
+                   PathText(ProcedureFileName(kind, airport)) +
                    " is read-only; it keeps its former content.";
         case RepairOutcome::Failed:
             break;
     }
     return "There are " + procedures + " for this airport but the file " +
-           ProcedureFileName(kind, airport).generic_string() +
+           PathText(ProcedureFileName(kind, airport)) +
            " could not be modified; it keeps its former content.";
 }
 

@@ -58,7 +58,7 @@ std::optional<QString> RecordFieldProblem(std::initializer_list<QString> texts, 
 }
 
 QString FileText(const std::filesystem::path& programFolder, const std::filesystem::path& file) {
-    return QDir::fromNativeSeparators(FromPath(file.lexically_relative(programFolder)));
+    return QDir::toNativeSeparators(FromPath(file.lexically_relative(programFolder)));
 }
 
 QString NotWrittenText(RewriteStatus status, const std::filesystem::path& programFolder,

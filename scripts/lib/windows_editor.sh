@@ -17,8 +17,9 @@ picture_drawn() {
     [ "$colours" -ge "$PICTURE_MIN_COLOURS" ]
 }
 
-# wine_editor_screenshot FILE: writes the editor's picture to FILE and the map's to FILE with -map
-# before .png; fails unless both are written and drawn. The run's prefix switches to wine's X11
+# wine_editor_screenshot FILE: writes the editor's picture to FILE, the map's to FILE with -map and
+# the fix dialog's to FILE with -fix before .png; fails unless all three are written and drawn and
+# the text typed into the finder's box and the dialog's field shows in them. The run's prefix switches to wine's X11
 # driver for it: wine's desktop process decides every program's driver, so the wine server is
 # restarted under the X server first.
 wine_editor_screenshot() {
@@ -37,5 +38,6 @@ wine_editor_screenshot() {
         exit $status' screenshot "$folder" "$file" >&2
     local status=$?
     rm -rf "$folder"
-    [ $status -eq 0 ] && picture_drawn "$file" && picture_drawn "${file%.png}-map.png"
+    [ $status -eq 0 ] && picture_drawn "$file" && picture_drawn "${file%.png}-map.png" &&
+        picture_drawn "${file%.png}-fix.png"
 }
