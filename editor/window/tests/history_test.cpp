@@ -410,12 +410,9 @@ void HistoryTest::aFileChangedOutsideIsNamedAndNothingIsWritten() {
 void HistoryTest::aFailedWriteIsReportedAndTheStepStays() {
     HistoryEditor e;
     e.showLhbpSecondSid();
+    const std::string former = e.file("sid/LHBP.txt");
     ClickButton(e.window, "Command4");
     const std::string moved = e.file("sid/LHBP.txt");
-    const std::string former =
-        "\r\nP|BADOV1D|13R| |0|0|\r\n" + Leg("BADOV", "47100000", "19500000") +
-        "\r\n\r\nP|BADOV1D|13R| |0|0|\r\n" + Leg("TORNO", "47539776", "18292444") +
-        Leg("GITAS", "47200000", "19700000") + "\r\n\r\n";
 
     std::filesystem::create_directories(e.session.folder.path() / "sid/LHBP.tmp/inside");
     e.undoKey();
