@@ -1,5 +1,7 @@
 #include "history_messages.h"
 
+#include <system_error>
+
 #include "edit_messages.h"
 #include "text_codec.h"
 
@@ -34,6 +36,10 @@ QString HistoryRefusalText(bool undo, const HistoryStep& step, const HistoryRefu
     const QString noFileChanged = " No file was changed.";
     switch (refusal.why) {
         case HistoryRefusal::Why::ChangedOutside:
+            if (std::error_code error; std::filesystem::is_directory(refusal.file, error)) {
+                return nothing + WriteObstacleText(programFolder, refusal.file).value_or(file) +
+                       noFileChanged;
+            }
             return nothing + file + " was changed outside the editor since Vantrel wrote it, and " +
                    (undo ? "undoing " : "redoing ") + change + " would lose that change." +
                    noFileChanged;

@@ -405,6 +405,13 @@ void HistoryTest::aFileChangedOutsideIsNamedAndNothingIsWritten() {
     QVERIFY(e.lastPrompt().text.startsWith(
         "Nothing was undone.\r\nsid/LHBP.txt was changed outside the editor"));
     QVERIFY(!e.exists("sid/LHBP.txt"));
+
+    // A folder in its place.
+    std::filesystem::create_directories(e.session.folder.path() / "sid/LHBP.txt/inside");
+    e.undoKey();
+    QCOMPARE(e.lastPrompt().text, QString("Nothing was undone.\r\nsid/LHBP.txt is a folder, not a "
+                                          "procedure file. No file was changed."));
+    QVERIFY(std::filesystem::is_directory(e.session.folder.path() / "sid/LHBP.txt/inside"));
 }
 
 void HistoryTest::aFailedWriteIsReportedAndTheStepStays() {
