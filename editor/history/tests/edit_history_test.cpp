@@ -7,6 +7,10 @@
 
 #include <fstream>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "airport_edits.h"
 #include "history_fixture.h"
 #include "procedure_edits.h"
@@ -304,6 +308,30 @@ TEST(EditHistory, AFailedFileOfTwoPutsBackTheOneWritten) {
               (std::map<std::string, std::string>{{"sid/EDDM.txt", testing::kEddmSid},
                                                   {"star/EDDM.txt", testing::kEddmStar}}));
 }
+
+#ifdef _WIN32
+TEST(EditHistory, AFileHeldOpenByAnotherProgramStopsTheWholeStep) {
+    // Redoing the airport's deletion deletes the SID file, then cannot delete the STAR file,
+    // which another program holds open without FILE_SHARE_DELETE: the SID file is written again.
+    HistoryFolder f;
+    DeleteEddm(f);
+    ASSERT_EQ(f.history.undo(), std::nullopt);
+    const auto undone = f.files();
+    const HANDLE held =
+        CreateFileW(f.star().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const std::optional<HistoryRefusal> refusal = f.history.redo();
+    CloseHandle(held);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->why, Why::NotWritten);
+    EXPECT_EQ(refusal->file, f.star());
+    EXPECT_FALSE(refusal->reason.empty());
+    EXPECT_TRUE(refusal->filesAsTheyWere);
+    EXPECT_EQ(f.files(), undone);
+    EXPECT_EQ(ToRedo(f.history), "delete EDDM");
+}
+#endif
 
 }  // namespace
 }  // namespace vantrel
