@@ -232,6 +232,7 @@ class HistoryTest : public QObject {
     void theKeysWorkInTheTextBoxesAndTheirMenusOfferTheHistory();
     void aFileChangedOutsideIsNamedAndNothingIsWritten();
     void aFailedWriteIsReportedAndTheStepStays();
+    void anAmpersandInTheChangeIsShownAsItself();
     void theMapFollowsAnUndo();
     void theHistoryOutlivesTheEditorWindow();
 };
@@ -446,6 +447,19 @@ void HistoryTest::aFailedWriteIsReportedAndTheStepStays() {
     SetReadOnly(e.session.folder.path() / "sid/LHBP.txt", false);
     e.redoKey();
     QCOMPARE(e.file("sid/LHBP.txt"), moved);
+}
+
+void HistoryTest::anAmpersandInTheChangeIsShownAsItself() {
+    // A menu item would take "&D" for a shortcut mark and show "RD1": it is doubled in the item.
+    HistoryEditor e;
+    e.selectAirport("LFPG");
+    e.command("mnuSTAR", "mnuNewSTAR");
+    Fill(OpenWindow<ProcedureDialog>("frmProcModify"), {"R&D1", "09"});
+    QCOMPARE(e.historyItems("mnuSTAR").value(0), QString("Undo: add STAR R&&D1 @ 09 to LFPG"));
+    QCOMPARE(e.file("star/LFPG.txt"),
+             std::string("P|LORNI2W|27R| |0|0|\r\n\r\nP|R&D1|09| |0|0|\r\n"));
+    e.undoKey();
+    QCOMPARE(e.file("star/LFPG.txt"), std::string("P|LORNI2W|27R| |0|0|\r\n"));
 }
 
 void HistoryTest::theMapFollowsAnUndo() {
