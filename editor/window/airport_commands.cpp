@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include "airport_edits.h"
+#include "change_recording.h"
 #include "edit_messages.h"
 #include "editor_window.h"
 #include "procedure_file.h"
@@ -50,6 +51,7 @@ void EditorWindow::mnuDelSelectedAirport_Click() {
                                  PromptIcon::None) != PromptAnswer::Ok) {
         return;
     }
+    const ChangeRecording change = recordAirportChange(AirportChange::Delete);
     if (const std::optional<FileRefusal> refusal =
             DeleteAirport(context_.programFolder, FromQt(airport))) {
         // Nothing was deleted: the airport stays in the list as it was.
@@ -60,6 +62,10 @@ void EditorWindow::mnuDelSelectedAirport_Click() {
             kNotDeletedTitle, PromptButtons::Ok, PromptIcon::Exclamation);
         return;
     }
+    removeAirportRow(row);
+}
+
+void EditorWindow::removeAirportRow(int row) {
     {
         // Removing the row must not select, and load, another airport.
         const QSignalBlocker guard(List1);
@@ -86,9 +92,11 @@ void EditorWindow::mnuApFix_Click() {
         PromptAnswer::Yes) {
         return;
     }
+    ChangeRecording change = recordAirportChange(AirportChange::FixLineEnds);
     const RepairOutcome sid = RepairSeparators(context_.programFolder, ProcedureKind::Sid, airport);
     const RepairOutcome star =
         RepairSeparators(context_.programFolder, ProcedureKind::Star, airport);
+    change.written();
     context_.prompts.message(this,
                              "Fixing report:\r\n\r\n" +
                                  ToQt(RepairReportLine(sid, ProcedureKind::Sid, airport)) + "\r\n" +

@@ -19,9 +19,10 @@ bool IsSomethingButAFolder(const std::filesystem::path& path) {
     return std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
-// What stands in the way of writing the procedure file, when it is something the user can see.
-std::optional<QString> Obstacle(const std::filesystem::path& programFolder,
-                                const std::filesystem::path& file) {
+}  // namespace
+
+std::optional<QString> WriteObstacleText(const std::filesystem::path& programFolder,
+                                         const std::filesystem::path& file) {
     const QString name = FileText(programFolder, file);
     if (IsFolder(file)) {
         return name + " is a folder, not a procedure file.";
@@ -38,8 +39,6 @@ std::optional<QString> Obstacle(const std::filesystem::path& programFolder,
     }
     return std::nullopt;
 }
-
-}  // namespace
 
 std::optional<QString> RecordFieldProblem(std::initializer_list<QString> texts, bool nameOrRunway) {
     for (const QString& text : texts) {
@@ -68,8 +67,8 @@ QString NotWrittenText(RewriteStatus status, const std::filesystem::path& progra
     QString reason;
     switch (status) {
         case RewriteStatus::FileMissing:
-            reason =
-                Obstacle(programFolder, path).value_or("The file " + file + " cannot be opened.");
+            reason = WriteObstacleText(programFolder, path)
+                         .value_or("The file " + file + " cannot be opened.");
             break;
         case RewriteStatus::ProcedureNotFound:
             reason = "The procedure is not in " + file + " any more.";
@@ -85,7 +84,7 @@ QString NotWrittenText(RewriteStatus status, const std::filesystem::path& progra
             break;
         case RewriteStatus::FileError:
         case RewriteStatus::Done:
-            reason = Obstacle(programFolder, path)
+            reason = WriteObstacleText(programFolder, path)
                          .value_or("The file " + file +
                                    " could not be written; it keeps its former content.");
             break;

@@ -24,6 +24,11 @@ std::optional<QString> RecordFieldProblem(std::initializer_list<QString> texts, 
 // A file or folder of the program folder as the messages name it.
 QString FileText(const std::filesystem::path& programFolder, const std::filesystem::path& file);
 
+// What stands in the way of writing the procedure file, when it is something the user can see: a
+// folder at its place or at the place of its temporary file, or a file where its folder should be.
+std::optional<QString> WriteObstacleText(const std::filesystem::path& programFolder,
+                                         const std::filesystem::path& file);
+
 // Why a change of the airport's procedure file was not written; the file keeps its content.
 // When a folder stands in the way of the file or of its temporary file, or the file's folder is
 // a file, the message says so; a file with line feeds alone is to be repaired first.

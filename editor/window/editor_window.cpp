@@ -99,6 +99,7 @@ EditorWindow::EditorWindow(AppContext& context, QWidget* launcher)
     createNavigationArea();
     createFinderArea();
     createMenus();
+    createHistoryItems();
     createLayout();
 }
 

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "app_context.h"
+#include "change_texts.h"
 #include "entry_list.h"
+#include "history_step.h"
 #include "leg_row.h"
 #include "procedure_kind.h"
 #include "rewrite_protocol.h"
@@ -28,6 +30,7 @@ class QTreeWidget;
 
 namespace vantrel {
 
+class ChangeRecording;
 class FixDialog;
 class MapWindow;
 class PbdDialog;
@@ -99,6 +102,12 @@ class EditorWindow : public QWidget {
     // Longest time between two processed event batches during the last search.
     qint64 searchLongestGapMs() const { return searchLongestGapMs_; }
 
+    // Undo and redo of the changes written into the procedure files: Ctrl+Z, and Ctrl+Y or
+    // Ctrl+Shift+Z, wherever the focus is in the window; also the first two items of every popup
+    // menu, which name the change.
+    void mnuUndo_Click();
+    void mnuRedo_Click();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -111,6 +120,8 @@ class EditorWindow : public QWidget {
     void createLayout();
     void LoadAirportList();
     void showProcedure(ProcedureKind kind);
+    // Takes the airport's row out of the list, with its procedures and any legs shown.
+    void removeAirportRow(int row);
     // Empties the legs list and the legs label: no procedure is shown.
     void clearShownProcedure();
     // The procedure the list selection names: the selected airport and the selected entry of
@@ -148,6 +159,23 @@ class EditorWindow : public QWidget {
 
     void openPbdDialog(LegRow source);
     void pbdDialogOk(PbdDialog* dialog);
+
+    // Undo and redo: the items of the menus and the keys, and the window shown anew afterwards.
+    friend class ChangeRecording;
+    void createHistoryItems();
+    void addHistoryItems(QMenu* menu);
+    void turnHistory(bool undo);
+    void showChange(const HistoryStep& step, const ChangePlace& place);
+    // What the window shows now of a change of the airport's files, as the history keeps it.
+    ChangePlace placeOf(const std::string& airport) const;
+    std::optional<ProcedurePlace> lastEntryOf(ProcedureKind kind) const;
+    // A change recorded for undo and redo from now until the command ends: of the shown
+    // procedure's legs (the selected leg, or the one `added`), of the selected procedure or of
+    // the selected airport.
+    ChangeRecording recordLegChange(LegChange change, const std::string& added = {});
+    ChangeRecording recordProcedureChange(ProcedureKind kind, ProcedureChange change,
+                                          const std::string& newEntry = {});
+    ChangeRecording recordAirportChange(AirportChange change);
 
     // Hands the map, when it is open, what the legs list and its label show now.
     void refreshMap();

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QStyle>
 
+#include "change_recording.h"
 #include "edit_messages.h"
 #include "editor_window.h"
 #include "event_pump.h"
@@ -119,6 +120,7 @@ bool EditorWindow::insertNavRecord(const QString& record) {
             kFinderTitle, PromptButtons::Ok, PromptIcon::Exclamation);
         return false;
     }
+    const ChangeRecording change = recordLegChange(LegChange::Add, leg->name);
     const std::vector<LegRow> former = shownLegs();
     std::vector<LegRow> legs = former;
     AddLeg(legs, std::move(*leg));

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QTreeWidget>
 
+#include "change_recording.h"
 #include "edit_messages.h"
 #include "editor_window.h"
 #include "fix_dialog.h"
@@ -92,6 +93,8 @@ void EditorWindow::moveLeg(int direction) {
     if (!moved || !shownProcedureToChange(kNotWrittenTitle)) {
         return;
     }
+    const ChangeRecording change =
+        recordLegChange(direction < 0 ? LegChange::MoveUp : LegChange::MoveDown);
     setEnabled(false);
     showLegs(legs);
     selectLeg(*moved);
@@ -112,6 +115,7 @@ void EditorWindow::mnuDelLEG_Click() {
                                  PromptButtons::OkCancel, PromptIcon::None) != PromptAnswer::Ok) {
         return;
     }
+    const ChangeRecording change = recordLegChange(LegChange::Delete);
     const std::vector<LegRow> former = shownLegs();
     delete ListView1->takeTopLevelItem(selected);
     rewriteLegsDisabled(former, selected);
@@ -176,6 +180,8 @@ void EditorWindow::fixDialogOk(FixDialog* dialog) {
                                  PromptIcon::Exclamation);
         return;
     }
+    const ChangeRecording change = recordLegChange(
+        dialog->windowTitle().contains("NEW FIX") ? LegChange::Add : LegChange::Edit, leg.name);
     const std::vector<LegRow> former = shownLegs();
     std::vector<LegRow> legs = former;
     const QString mode = dialog->windowTitle();

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
+#include "change_recording.h"
 #include "edit_messages.h"
 #include "editor_window.h"
 #include "procedure_dialog.h"
@@ -97,6 +98,9 @@ void EditorWindow::procedureDialogOk(ProcedureDialog* dialog) {
         }
         QListWidget* list = procedureList(mode.kind);
         const std::string airport = selectedAirport();
+        const ChangeRecording change = recordProcedureChange(
+            mode.kind, mode.modify ? ProcedureChange::Modify : ProcedureChange::Add,
+            EntryText(name, runway));
         RewriteStatus status;
         if (mode.modify) {
             const std::optional<ShownProcedure> modified = selectedProcedure(mode.kind);
@@ -147,6 +151,7 @@ void EditorWindow::deleteProcedure(ProcedureKind kind) {
                                  PromptButtons::OkCancel, PromptIcon::None) != PromptAnswer::Ok) {
         return;
     }
+    const ChangeRecording change = recordProcedureChange(kind, ProcedureChange::Delete);
     const RewriteStatus status = DeleteProcedure(context_.programFolder, deleted->address());
     if (status != RewriteStatus::Done) {
         context_.prompts.message(

@@ -57,8 +57,39 @@ walk_menu_item() {
     sleep 0.4
 }
 
+# walk_keys KEYS...: the keys pressed, one after the other, in the window that has the focus.
+walk_keys() {
+    local key
+    for key in "$@"; do
+        xdotool key --clearmodifiers "$key"
+        sleep 0.4
+    done
+}
+
+# walk_files_match FOLDER EXPECTED: whether the sid and star folders of FOLDER hold exactly the
+# files of demo/, each with the bytes of its copy under EXPECTED where that has one and of demo/
+# otherwise (EXPECTED may be empty: every file as in demo/). Names the files that differ.
+walk_files_match() {
+    local folder=$1 expected=$2 file status=0
+    for file in "$ROOT"/demo/sid/* "$ROOT"/demo/star/*; do
+        file=${file#"$ROOT/demo/"}
+        if [ -n "$expected" ] && [ -e "$expected/$file" ]; then
+            cmp -s "$expected/$file" "$folder/$file" || { say "$file differs"; status=1; }
+        else
+            cmp -s "$ROOT/demo/$file" "$folder/$file" || { say "$file changed"; status=1; }
+        fi
+    done
+    if [ "$(cd "$folder" && ls sid star)" != "$(cd "$ROOT/demo" && ls sid star)" ]; then
+        say "the sid and star folders hold other files than demo/: $(cd "$folder" && ls sid star)"
+        status=1
+    fi
+    return $status
+}
+
 # The steps, on the demo folder: EDDM, its second SID BIBAG1S, its leg BIBAG moved down; a fix
-# added to it from the legs list's menu; the STAR ROKIL1A shown and its leg WLD moved up.
+# added to it from the legs list's menu; the STAR ROKIL1A shown and its leg WLD moved up. The three
+# changes undone with Ctrl+Z, which leaves every file as in demo/, and redone with Ctrl+Y and
+# Ctrl+Shift+Z; then EDDM deleted with the Delete key, and its files back with Ctrl+Z.
 walk_steps() {
     local launcher editor dialog
     launcher=$(walk_window VANTREL) || return 1
@@ -76,7 +107,7 @@ walk_steps() {
     walk_click 1 "$editor" 650 152 # the down button: 9600, 2040, 315, 495 twips
 
     walk_click 3 "$editor" 500 180 # below the legs
-    walk_menu_item 1 5 || return 1 # "Add New FIX"
+    walk_menu_item 3 7 || return 1 # "Add New FIX", after "Undo" and "Redo"
     dialog=$(walk_window 'Add NEW FIX') || return 1
     xdotool windowfocus --sync "$dialog"
     xdotool type --delay 20 NEWFX
@@ -88,6 +119,23 @@ walk_steps() {
     walk_click 1 "$editor" 300 "$(walk_row 37 0)"
     walk_click 1 "$editor" 450 "$(walk_row 50 2)"
     walk_click 1 "$editor" 650 112 # the up button: 9600, 1440, 315, 495 twips
+
+    walk_keys ctrl+z ctrl+z ctrl+z
+    walk_files_match . "" || { say "the undone changes left other files"; return 1; }
+    walk_keys ctrl+y ctrl+y ctrl+shift+z
+    walk_files_match . "$WALK_EXPECTED" || { say "the redone changes left other files"; return 1; }
+
+    walk_click 1 "$editor" 40 "$(walk_row 64 0)"
+    walk_keys Delete
+    dialog=$(walk_window Confirm) || return 1
+    xdotool windowfocus --sync "$dialog" key Return
+    sleep 0.5
+    if [ -e sid/EDDM.txt ] || [ -e star/EDDM.txt ]; then
+        say "EDDM's files were not deleted"
+        return 1
+    fi
+    xdotool windowfocus --sync "$editor"
+    walk_keys ctrl+z
 }
 
 # walk_session FOLDER: starts Vantrel in FOLDER on the display at hand, walks, and stops it.
@@ -113,19 +161,12 @@ walk_editor() {
         "source '$ROOT/scripts/lib/common.sh' && source '$ROOT/scripts/lib/editor_walk.sh' &&
          walk_session '$scratch'" || status=1
     if [ $status = 0 ]; then
-        for file in "$ROOT"/demo/sid/* "$ROOT"/demo/star/*; do
-            file=${file#"$ROOT/demo/"}
-            if [ -e "$WALK_EXPECTED/$file" ]; then
-                cmp -s "$WALK_EXPECTED/$file" "$scratch/$file" || { say "$file differs"; status=1; }
-            else
-                cmp -s "$ROOT/demo/$file" "$scratch/$file" || { say "$file changed"; status=1; }
-            fi
-        done
+        walk_files_match "$scratch" "$WALK_EXPECTED" || status=1
     else
-        say "a window of the walk did not open"
+        say "a step of the walk failed"
     fi
     if [ $status = 0 ]; then
-        say "Editor walk passed: clicks on an airport, a SID, a leg and the move buttons, a fix added from the menu, every procedure file as expected"
+        say "Editor walk passed: clicks on an airport, a SID, a leg and the move buttons, a fix added from the menu, the changes undone and redone with Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z, an airport deleted and brought back with Ctrl+Z, every procedure file as expected"
         rm -rf "$scratch"
     else
         walk_fail "see $scratch"

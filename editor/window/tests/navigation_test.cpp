@@ -175,11 +175,14 @@ void NavigationTest::popupMenusHoldTheirItemsInOrder() {
     for (const auto& expected : menus) {
         auto* menu = Child<QMenu>(editor, expected.menu);
         QCOMPARE(menu->title(), QString(expected.title));
+        // Undo and redo come first, disabled while there is nothing to undo or redo.
         QList<QPair<QString, QString>> items;
         for (QAction* action : menu->actions()) {
             items.append({action->objectName(), action->text()});
         }
-        QCOMPARE(items, expected.items);
+        QCOMPARE(items, (QList<QPair<QString, QString>>{{"mnuUndo", "Undo"}, {"mnuRedo", "Redo"}} +
+                         expected.items));
+        QVERIFY(!menu->actions()[0]->isEnabled() && !menu->actions()[1]->isEnabled());
     }
 }
 
