@@ -145,11 +145,14 @@ loaded_dlls() {
 
 # What the Windows editor's zip holds in its one folder.
 WINDOWS_ZIP_FILES=(
-    Vantrel.exe vantrel-cli.exe README.txt sid star
+    Vantrel.exe vantrel-cli.exe README.txt qt.conf sid star
     Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll
     platforms platforms/qwindows.dll platforms/qoffscreen.dll platforms/qminimal.dll
     styles styles/qwindowsvistastyle.dll
 )
+
+# A folder name as users have them, with a blank and a letter beyond ASCII.
+WINDOWS_USER_FOLDER='Flight Sim Müller'
 
 # check_windows_zip ZIP SCRATCH: the Windows editor's zip holds exactly WINDOWS_ZIP_FILES in one
 # folder. Unzipped under SCRATCH, with the demo files added, and under wine with nothing but the
@@ -165,8 +168,10 @@ check_windows_zip() {
         say "expected: $(tr '\n' ' ' <<<"$expected")"
         return 1
     fi
-    (cd "$2" && cmake -E tar xf "$zip") || return 1
-    folder=$2/$top
+    # Unzipped where a user's folder may be: a name with a blank and a letter beyond ASCII.
+    mkdir -p "$2/$WINDOWS_USER_FOLDER" && (cd "$2/$WINDOWS_USER_FOLDER" && cmake -E tar xf "$zip") ||
+        return 1
+    folder=$2/$WINDOWS_USER_FOLDER/$top
     cp -R "$ROOT/demo/." "$folder/"
     wine_start || {
         say "$(basename "$zip"): the wine prefix could not be created"
@@ -174,6 +179,16 @@ check_windows_zip() {
     }
     if ! (cd "$folder" && timeout 60 wine ./vantrel-cli.exe check </dev/null >&2); then
         say "$(basename "$zip"): vantrel-cli.exe check did not pass on the demo folder"
+        status=1
+    fi
+    # A folder named on the command line comes back in the message as it was given, in UTF-8,
+    # with Windows' separators.
+    local missing message
+    missing="$(winepath -w "$folder")\\missing"
+    message=$(cd "$folder" && timeout 60 wine ./vantrel-cli.exe find --folder "$missing" X \
+        </dev/null 2>&1 >/dev/null)
+    if [[ "$message" != *"$WINDOWS_USER_FOLDER\\$top\\missing is not a folder"* ]]; then
+        say "$(basename "$zip"): vantrel-cli.exe named $missing as: $message"
         status=1
     fi
     local log=$2/loaddll.log run=0 dll windows_folder

@@ -9,6 +9,7 @@
 #include "import_report_text.h"
 #include "procedure_check.h"
 #include "procedure_file.h"
+#include "shown_file_names.h"
 #include "temp_folder.h"
 
 namespace vantrel {
@@ -297,7 +298,8 @@ TEST(ArincImport, AnAirportWithAReadOnlyFileIsSkippedWithBothFilesKept) {
     EXPECT_EQ(report.airportsWritten, 0u);
     EXPECT_EQ(report.proceduresSkipped, 19u);
     EXPECT_EQ(report.skipReasons,
-              (Strings{kLostReason, "KXYZ: 18 procedures, as star/KXYZ.txt is read-only"}));
+              (Strings{kLostReason, testing::ShownFileNames(
+                                        "KXYZ: 18 procedures, as star/KXYZ.txt is read-only")}));
     EXPECT_FALSE(import.exists("sid/KXYZ.txt"));
     EXPECT_TRUE(IsReadOnly(star));
     testing::SetReadOnly(star, false);
@@ -337,7 +339,7 @@ TEST(ArincImport, TheReportNamesWhatWasSkipped) {
                        "line 42: a SID record of airport KDEF that names no procedure: the record "
                        "has no procedure identifier",
                        kLostReason, "KA/C: 1 procedure, as the airport code cannot be a file name",
-                       "star/KABC.txt cannot be written"}));
+                       testing::ShownFileNames("star/KABC.txt cannot be written")}));
     EXPECT_TRUE(std::filesystem::exists(import.folder.path() / "star/KABC.txt/inside"));
     EXPECT_FALSE(std::filesystem::exists(import.folder.path() / "star/KABC.tmp"));
 }

@@ -6,6 +6,7 @@
 
 #include "conversion_report_text.h"
 #include "procedure_reader.h"
+#include "shown_file_names.h"
 #include "temp_folder.h"
 
 namespace vantrel {
@@ -102,7 +103,7 @@ TEST(ConvertFolder, NamesTheReadOnlyFilesOfASkippedAirport) {
     const ConversionReport report = ConvertFolder(folder.path(), {"EDDF.ssa"});
     ASSERT_EQ(report.skipped.size(), 1u);
     EXPECT_EQ(SkippedFileLine(report.skipped[0], folder.path()),
-              "EDDF.ssa: sid/EDDF.txt, star/EDDF.txt are read-only");
+              testing::ShownFileNames("EDDF.ssa: sid/EDDF.txt, star/EDDF.txt are read-only"));
     for (const char* file : {"sid/EDDF.txt", "star/EDDF.txt"}) {
         testing::SetReadOnly(folder.path() / file, false);
         EXPECT_EQ(ReadBytes(folder.path() / file), "P|OLD|25C| |0|0|\r\n");

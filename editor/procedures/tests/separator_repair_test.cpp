@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "procedure_file.h"
+#include "shown_file_names.h"
 #include "temp_folder.h"
 
 namespace vantrel {
@@ -54,8 +55,8 @@ TEST(RepairSeparators, LeavesAReadOnlyFileAsItIsUnlessItIsCorrect) {
         EXPECT_EQ(ReadBytes(file), before);
     }
     EXPECT_EQ(RepairReportLine(RepairOutcome::ReadOnly, ProcedureKind::Sid, "EGLL"),
-              "There are SIDs for this airport but the file sid/EGLL.txt is read-only; it keeps "
-              "its former content.");
+              testing::ShownFileNames("There are SIDs for this airport but the file sid/EGLL.txt "
+                                      "is read-only; it keeps its former content."));
 }
 
 TEST(RepairSeparators, NeedsAFileWithExactlyTheAirportsName) {

@@ -10,6 +10,7 @@
 
 #include "converter_session.h"
 #include "editor_window.h"
+#include "expected_message.h"
 
 using namespace vantrel;
 using namespace vantrel::testing;
@@ -128,7 +129,8 @@ void ConverterWindowTest::namesTheProcedureFileThatCannotBeWritten() {
     Session session({{"EDDF.ssa", kEddf}, {"sid/EDDF.txt/inside", ""}});
     QTest::mouseClick(session.child<QPushButton>("Command2"), Qt::LeftButton);
     QCOMPARE(session.text("Label6"), QString("0 files converted, 1 file skipped:"));
-    QCOMPARE(session.items("List1"), QStringList{"EDDF.ssa: sid/EDDF.txt cannot be written"});
+    QCOMPARE(session.items("List1"),
+             QStringList{ExpectedMessage("EDDF.ssa: sid/EDDF.txt cannot be written")});
     QVERIFY(std::filesystem::exists(session.folder.path() / "sid/EDDF.txt/inside"));
 }
 

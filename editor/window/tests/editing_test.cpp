@@ -10,6 +10,7 @@
 
 #include "dialog_fill.h"
 #include "editor_session.h"
+#include "expected_message.h"
 #include "fix_dialog.h"
 #include "procedure_dialog.h"
 
@@ -194,10 +195,10 @@ void EditingTest::fixSelectedRepairsLineFeedFiles() {
     QCOMPARE(editor.sids->count(), 1);
     // A line of the window tells so while the airport is selected, without a message box.
     auto* note = Child<QLabel>(editor.window, "Label12");
-    const QString lineFeeds =
+    const QString lineFeeds = ExpectedMessage(
         "sid/EGLL.txt has lines that end with a line feed alone: not every procedure may be "
         "listed, and no change is written until \"Fix Selected\" in the airport's menu repairs "
-        "the line ends.";
+        "the line ends.");
     QCOMPARE(note->text(), lineFeeds);
     QVERIFY(note->isVisible());
     QVERIFY(editor.session.prompts.shown().empty());
@@ -207,7 +208,7 @@ void EditingTest::fixSelectedRepairsLineFeedFiles() {
     editor.session.folder.write("star/EGLL.txt", lfOnly);
     editor.selectAirport("LHBP");
     editor.selectAirport("EGLL");
-    QVERIFY(note->text().startsWith("sid/EGLL.txt and star/EGLL.txt have lines"));
+    QVERIFY(note->text().startsWith(ExpectedMessage("sid/EGLL.txt and star/EGLL.txt have lines")));
     QVERIFY(note->wordWrap());
     const int needed = note->heightForWidth(note->width());
     QVERIFY(needed > note->fontMetrics().height() && needed <= note->height());
@@ -474,8 +475,9 @@ void EditingTest::changesThatCannotBeWrittenAreReported() {
     std::filesystem::remove(editor.session.folder.path() / "sid/LHBP.txt");
     editor.command("mnuLEG", "mnuNewFIX");
     Fill(OpenWindow<FixDialog>("frmFIX"), {"X", "1", "2"});
-    QCOMPARE(editor.lastPrompt().text,
-             QString("The change was not written.\r\nThe file sid/LHBP.txt cannot be opened."));
+    QCOMPARE(
+        editor.lastPrompt().text,
+        ExpectedMessage("The change was not written.\r\nThe file sid/LHBP.txt cannot be opened."));
     QVERIFY(!editor.exists("sid/LHBP.txt") && !editor.exists("sid/LHBP.tmp"));
 
     // With no procedure shown there is nothing to add a fix to.

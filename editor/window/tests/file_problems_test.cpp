@@ -9,6 +9,7 @@
 
 #include "dialog_fill.h"
 #include "editor_session.h"
+#include "expected_message.h"
 #include "finder_session.h"
 #include "fix_dialog.h"
 #include "procedure_dialog.h"
@@ -67,8 +68,9 @@ void FileProblemsTest::unreadableProcedureFilesAreNamed() {
     // leg command could write back in place of the file's legs.
     FolderInPlace(editor.session, "sid/LHBP.txt");
     ClickRow(editor.sids, 0);
-    QCOMPARE(editor.lastPrompt().text, QString("The file sid/LHBP.txt cannot be read; the legs "
-                                               "of BADOV1D @ 13R are not shown."));
+    QCOMPARE(editor.lastPrompt().text,
+             ExpectedMessage("The file sid/LHBP.txt cannot be read; the legs "
+                             "of BADOV1D @ 13R are not shown."));
     QCOMPARE(editor.lastPrompt().title, QString("Not read"));
     QVERIFY(Legs(editor.legs).isEmpty());
     QVERIFY(Child<QLabel>(editor.window, "Label7")->text().isEmpty());
@@ -79,17 +81,17 @@ void FileProblemsTest::unreadableProcedureFilesAreNamed() {
     // Selecting the airport again: its SIDs cannot be listed, its STARs can.
     editor.selectAirport("EGLL");
     editor.selectAirport("LHBP");
-    QCOMPARE(editor.lastPrompt().text, QString("The file sid/LHBP.txt cannot be read; the "
-                                               "procedures in it are not listed."));
+    QCOMPARE(editor.lastPrompt().text, ExpectedMessage("The file sid/LHBP.txt cannot be read; the "
+                                                       "procedures in it are not listed."));
     QVERIFY(Texts(editor.sids).isEmpty());
     QCOMPARE(Texts(editor.stars), QStringList{"ABETI1N @ 31L"});
     QVERIFY(std::filesystem::is_directory(editor.session.folder.path() / "sid/LHBP.txt/inside"));
 }
 
 void FileProblemsTest::changesThatCannotBeWrittenLeaveFileAndListsAsTheyWere() {
-    const QString inTheWay =
+    const QString inTheWay = ExpectedMessage(
         "The change was not written.\r\nThe new content is written to sid/LHBP.tmp first, and a "
-        "folder of that name is in the way. sid/LHBP.txt keeps its former content.";
+        "folder of that name is in the way. sid/LHBP.txt keeps its former content.");
     struct Case {
         const char* what;
         std::function<void(Editor&)> command;
@@ -162,8 +164,9 @@ void FileProblemsTest::changesThatCannotBeWrittenLeaveFileAndListsAsTheyWere() {
     FolderInPlace(editor.session, "sid/EGLL.txt");
     editor.command("mnuLEG", "mnuNewFIX");
     Fill(OpenWindow<FixDialog>("frmFIX"), {"NEW", "1", "2"});
-    QCOMPARE(editor.lastPrompt().text, QString("The change was not written.\r\nsid/EGLL.txt is a "
-                                               "folder, not a procedure file."));
+    QCOMPARE(editor.lastPrompt().text,
+             ExpectedMessage("The change was not written.\r\nsid/EGLL.txt is a "
+                             "folder, not a procedure file."));
     QCOMPARE(Legs(editor.legs), (QList<QStringList>{{"CPT", "51487000", "-1219000"}}));
     QVERIFY(std::filesystem::is_directory(editor.session.folder.path() / "sid/EGLL.txt/inside"));
 }
@@ -177,8 +180,8 @@ void FileProblemsTest::aProcedureFileInAFolderThatIsAFileIsNamed() {
     editor.command("mnuSTAR", "mnuNewSTAR");
     Fill(OpenWindow<ProcedureDialog>("frmProcModify"), {"NEW1A", "09"});
     QCOMPARE(editor.lastPrompt().text,
-             QString("The change was not written.\r\nstar is a file, not a folder, so "
-                     "star/LKPR.txt cannot be in it."));
+             ExpectedMessage("The change was not written.\r\nstar is a file, not a folder, so "
+                             "star/LKPR.txt cannot be in it."));
     QVERIFY(Texts(editor.stars).isEmpty());
     QCOMPARE(editor.file("star"), std::string("a file where the folder should be"));
 }
@@ -194,9 +197,10 @@ void FileProblemsTest::anAirportWhoseFilesCannotBeDeletedStays() {
     editor.session.prompts.answerMessage(PromptAnswer::Ok);
     editor.command("mnuAirport", "mnuDelSelectedAirport");
     const ShownPrompt& notDeleted = editor.session.prompts.shown().at(1);
-    QCOMPARE(notDeleted.text, QString("The airport LHBP was not deleted:\r\nsid/LHBP.txt could "
-                                      "not be deleted: a folder stands at its place.\r\nIts files "
-                                      "are as they were."));
+    QCOMPARE(notDeleted.text,
+             ExpectedMessage("The airport LHBP was not deleted:\r\nsid/LHBP.txt could "
+                             "not be deleted: a folder stands at its place.\r\nIts files "
+                             "are as they were."));
     QCOMPARE(notDeleted.title, QString("Not deleted"));
     QVERIFY(std::filesystem::is_directory(editor.session.folder.path() / "sid/LHBP.txt/inside"));
     // All or nothing: the STAR file, which could have been deleted, is kept too.
@@ -213,10 +217,11 @@ void FileProblemsTest::fixSelectedNamesTheFileItCannotRepair() {
     editor.session.prompts.answerMessage(PromptAnswer::Yes);
     editor.command("mnuAirport", "mnuApFix");
     const ShownPrompt& report = editor.session.prompts.shown().at(1);
-    QCOMPARE(report.text,
-             QString("Fixing report:\r\n\r\nThere are SIDs for this airport but the file "
-                     "sid/LHBP.txt could not be modified; it keeps its former content.\r\nThere "
-                     "are STARs for this airport but the file is correct."));
+    QCOMPARE(
+        report.text,
+        ExpectedMessage("Fixing report:\r\n\r\nThere are SIDs for this airport but the file "
+                        "sid/LHBP.txt could not be modified; it keeps its former content.\r\nThere "
+                        "are STARs for this airport but the file is correct."));
     QCOMPARE(editor.file("sid/LHBP.txt"), std::string("P|A|1| |0|0|\n"));
     QVERIFY(std::filesystem::is_directory(editor.session.folder.path() / "sid/LHBP.txt2/inside"));
 }
@@ -278,10 +283,11 @@ void FileProblemsTest::aFileWithALineFeedAloneIsNotChangedAndFixSelectedIsNamed(
     QTest::mouseClick(Child<QPushButton>(editor.window, "Command4"), Qt::LeftButton);
     QCOMPARE(editor.session.prompts.shown().size(), std::size_t{1});
     QCOMPARE(editor.lastPrompt().text,
-             QString("The change was not written.\r\nThe file sid/LHBP.txt has lines that end "
-                     "with a line feed alone, which Vantrel reads as one long line, so it is not "
-                     "changed: repair it with \"Fix Selected\" in the airport's menu, then make "
-                     "the change again."));
+             ExpectedMessage(
+                 "The change was not written.\r\nThe file sid/LHBP.txt has lines that end "
+                 "with a line feed alone, which Vantrel reads as one long line, so it is not "
+                 "changed: repair it with \"Fix Selected\" in the airport's menu, then make "
+                 "the change again."));
     QCOMPARE(editor.lastPrompt().title, QString("Not written"));
     QCOMPARE(editor.lastPrompt().icon, PromptIcon::Exclamation);
     QCOMPARE(editor.file("sid/LHBP.txt"), before);
@@ -310,17 +316,19 @@ void FileProblemsTest::aReadOnlyFileIsNeitherChangedNorDeleted() {
     QTest::mouseClick(Child<QPushButton>(editor.window, "Command4"), Qt::LeftButton);
     editor.session.prompts.whileMessageShown = nullptr;
     QCOMPARE(whileTold, shown);
-    QCOMPARE(editor.lastPrompt().text, QString("The change was not written.\r\nThe file "
-                                               "sid/LHBP.txt is read-only, so it is not changed."));
+    QCOMPARE(editor.lastPrompt().text,
+             ExpectedMessage("The change was not written.\r\nThe file "
+                             "sid/LHBP.txt is read-only, so it is not changed."));
     QCOMPARE(editor.lastPrompt().title, QString("Not written"));
     QCOMPARE(Legs(editor.legs), shown);
 
     // Deleting the airport deletes neither of its files.
     editor.session.prompts.answerMessage(PromptAnswer::Ok);
     editor.command("mnuAirport", "mnuDelSelectedAirport");
-    QCOMPARE(editor.lastPrompt().text, QString("The airport LHBP was not deleted:\r\nsid/LHBP.txt "
-                                               "could not be deleted: it is read-only.\r\nIts "
-                                               "files are as they were."));
+    QCOMPARE(editor.lastPrompt().text,
+             ExpectedMessage("The airport LHBP was not deleted:\r\nsid/LHBP.txt "
+                             "could not be deleted: it is read-only.\r\nIts "
+                             "files are as they were."));
     QVERIFY(editor.exists("star/LHBP.txt"));
     QVERIFY(IsReadOnly(sid));
     vantrel::testing::SetReadOnly(sid, false);

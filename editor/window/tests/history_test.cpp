@@ -12,6 +12,7 @@
 #include <map>
 
 #include "dialog_fill.h"
+#include "expected_message.h"
 #include "finder_session.h"
 #include "fix_dialog.h"
 #include "map_window.h"
@@ -390,9 +391,9 @@ void HistoryTest::aFileChangedOutsideIsNamedAndNothingIsWritten() {
     QCOMPARE(e.lastPrompt().title, QString("Not undone"));
     QCOMPARE(e.lastPrompt().icon, PromptIcon::Exclamation);
     QCOMPARE(e.lastPrompt().text,
-             "Nothing was undone.\r\nsid/LHBP.txt was changed outside the editor since Vantrel "
-             "wrote it, and undoing \"move TORNO down in " +
-                 kBadov + "\" would lose that change. No file was changed.");
+             ExpectedMessage("Nothing was undone.\r\nsid/LHBP.txt was changed outside the editor "
+                             "since Vantrel wrote it, and undoing \"move TORNO down in " +
+                             kBadov + "\" would lose that change. No file was changed."));
     QCOMPARE(e.file("sid/LHBP.txt"), outside);
     QCOMPARE(e.view(), viewMoved);
     QCOMPARE(e.historyItems("mnuLEG"),
@@ -404,14 +405,15 @@ void HistoryTest::aFileChangedOutsideIsNamedAndNothingIsWritten() {
     e.command("mnuSID", "mnuUndo");
     QCOMPARE(e.session.prompts.shown().size(), std::size_t(1));
     QVERIFY(e.lastPrompt().text.startsWith(
-        "Nothing was undone.\r\nsid/LHBP.txt was changed outside the editor"));
+        ExpectedMessage("Nothing was undone.\r\nsid/LHBP.txt was changed outside the editor")));
     QVERIFY(!e.exists("sid/LHBP.txt"));
 
     // A folder in its place.
     std::filesystem::create_directories(e.session.folder.path() / "sid/LHBP.txt/inside");
     e.undoKey();
-    QCOMPARE(e.lastPrompt().text, QString("Nothing was undone.\r\nsid/LHBP.txt is a folder, not a "
-                                          "procedure file. No file was changed."));
+    QCOMPARE(e.lastPrompt().text,
+             ExpectedMessage("Nothing was undone.\r\nsid/LHBP.txt is a folder, not a "
+                             "procedure file. No file was changed."));
     QVERIFY(std::filesystem::is_directory(e.session.folder.path() / "sid/LHBP.txt/inside"));
 }
 
@@ -425,10 +427,11 @@ void HistoryTest::aFailedWriteIsReportedAndTheStepStays() {
     std::filesystem::create_directories(e.session.folder.path() / "sid/LHBP.tmp/inside");
     e.undoKey();
     QCOMPARE(e.lastPrompt().title, QString("Not undone"));
-    QCOMPARE(e.lastPrompt().text,
-             QString("Nothing was undone.\r\nThe new content is written to sid/LHBP.tmp first, "
-                     "and a folder of that name is in the way. sid/LHBP.txt keeps its former "
-                     "content. The files are as they were."));
+    QCOMPARE(
+        e.lastPrompt().text,
+        ExpectedMessage("Nothing was undone.\r\nThe new content is written to sid/LHBP.tmp first, "
+                        "and a folder of that name is in the way. sid/LHBP.txt keeps its former "
+                        "content. The files are as they were."));
     QCOMPARE(e.file("sid/LHBP.txt"), moved);
     std::filesystem::remove_all(e.session.folder.path() / "sid/LHBP.tmp");
     e.undoKey();
@@ -440,9 +443,10 @@ void HistoryTest::aFailedWriteIsReportedAndTheStepStays() {
     SetReadOnly(e.session.folder.path() / "sid/LHBP.txt", true);
     e.redoKey();
     QCOMPARE(e.lastPrompt().title, QString("Not redone"));
-    QCOMPARE(e.lastPrompt().text,
-             QString("Nothing was redone.\r\nThe file sid/LHBP.txt is read-only, so it is not "
-                     "changed. No file was changed."));
+    QCOMPARE(
+        e.lastPrompt().text,
+        ExpectedMessage("Nothing was redone.\r\nThe file sid/LHBP.txt is read-only, so it is not "
+                        "changed. No file was changed."));
     QCOMPARE(e.file("sid/LHBP.txt"), former);
     SetReadOnly(e.session.folder.path() / "sid/LHBP.txt", false);
     e.redoKey();
