@@ -86,14 +86,14 @@ void EditorWindow::mnuApFix_Click() {
         PromptAnswer::Yes) {
         return;
     }
-    const RepairOutcome sid = RepairSeparators(context_.programFolder, ProcedureKind::Sid, airport);
-    const RepairOutcome star =
-        RepairSeparators(context_.programFolder, ProcedureKind::Star, airport);
-    context_.prompts.message(this,
-                             "Fixing report:\r\n\r\n" +
-                                 ToQt(RepairReportLine(sid, ProcedureKind::Sid, airport)) + "\r\n" +
-                                 ToQt(RepairReportLine(star, ProcedureKind::Star, airport)),
-                             "Report", PromptButtons::Ok, PromptIcon::Information);
+    QStringList report;
+    for (const ProcedureKind kind : {ProcedureKind::Sid, ProcedureKind::Star}) {
+        const RepairOutcome outcome = RepairSeparators(context_.programFolder, kind, airport);
+        report << ToQt(RepairReportLine(
+            outcome, kind, ProcedureFileNames(context_.programFolder).name(kind, airport)));
+    }
+    context_.prompts.message(this, "Fixing report:\r\n\r\n" + report.join("\r\n"), "Report",
+                             PromptButtons::Ok, PromptIcon::Information);
     List1_Click();
     // The procedure shown is read again from the repaired file, where it is still there.
     if (shown_ && shown_->airport == airport) {

@@ -371,10 +371,11 @@ void EditorWindow::List1_Click() {
     const std::string airport = FromQt(List1->item(row)->text());
     QStringList unreadable;
     QStringList lineFeedsAlone;
+    const ProcedureFileNames names(context_.programFolder);
     for (ProcedureKind kind : {ProcedureKind::Sid, ProcedureKind::Star}) {
         QListWidget* list = procedureList(kind);
         list->clear();
-        const std::filesystem::path file = ProcedureFilePath(context_.programFolder, kind, airport);
+        const std::filesystem::path file = names.path(kind, airport);
         ReadStatus status;
         for (const auto& entry : ReadProcedureList(file, status)) {
             list->addItem(ToQt(entry));
@@ -427,7 +428,7 @@ void EditorWindow::showProcedure(ProcedureKind kind) {
         other->clearSelection();
     }
     const std::filesystem::path file =
-        ProcedureFilePath(context_.programFolder, kind, selected->airport);
+        FindProcedureFile(context_.programFolder, kind, selected->airport);
     ReadStatus status;
     const std::vector<LegRow> legs = ReadLegs(file, selected->entry, selected->occurrence, status);
     if (status == ReadStatus::Failed) {

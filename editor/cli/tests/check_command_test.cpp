@@ -38,7 +38,7 @@ TEST(CliCheck, PrintsAFindingOfEachKindWithItsLine) {
     folder.write("sid/EGLL.txt", sid);
     folder.write("star/EGLL.txt", "P|A|09| |0|0|\nS|X|95000000|0" + kTail + "\n");
     folder.write("star/A:B.txt", "");
-    folder.write("sid/LFPG.txt", "P|A|09| |0|0|\r\n");
+    folder.write("sid/LFPG.txt", "P|A|09| |0|0|\r\nS|X|1|2" + kTail + "\r\n");
 
     const CliRun run = RunCliIn(folder.path(), {"check"});
     EXPECT_EQ(run.status, 1);
@@ -54,10 +54,12 @@ TEST(CliCheck, PrintsAFindingOfEachKindWithItsLine) {
               "the editor reads this procedure's legs as part of that one\n"
               "sid/EGLL.txt:7: procedure ABC1A @ 27L is already at line 1: two procedures with "
               "the same entry\n"
+              "sid/EGLL.txt:7: ABC1A @ 27L has no legs: vasFMC drops a procedure without legs\n"
               "sid/EGLL.txt:9: header has 5 fields (empty ones not counted), not six: P, name, "
               "runway, \" \", 0, 0\n"
               "sid/EGLL.txt:9: procedure name \"ABC@1C\" holds \"@\", which separates the name "
               "from the runway in the editor's lists: the editor cannot find this procedure\n"
+              "sid/EGLL.txt:9: ABC@1C @ 09 has no legs: vasFMC drops a procedure without legs\n"
               "star/EGLL.txt:1: line ends with LF alone, not CR LF (2 lines of this file); the "
               "editor reads such lines as one\n"
               "star/EGLL.txt:2: latitude 95000000 is out of range: -90000000 to 90000000\n");
@@ -70,7 +72,7 @@ TEST(CliCheck, PrintsAFindingOfEachKindWithItsLine) {
 TEST(CliCheck, FixLineEndsRepairsAsFixSelectedAndSaysWhatChanged) {
     TempFolder folder;
     const auto sid = folder.write("sid/LHBP.txt", "P|A|09| |0|0|\nS|X|1|2" + kTail + "\n");
-    folder.write("star/LHBP.txt", "P|B|09| |0|0|\r\n");
+    folder.write("star/LHBP.txt", "P|B|09| |0|0|\r\nS|X|1|2" + kTail + "\r\n");
     const CliRun run = RunCliIn(folder.path(), {"check", "--fix-line-ends"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,
