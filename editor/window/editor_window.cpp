@@ -14,6 +14,9 @@
 #include <QTreeWidget>
 
 #include "airport_catalogue.h"
+#include "airport_check.h"
+#include "airport_notes.h"
+#include "ascii_case.h"
 #include "bare_line_feed.h"
 #include "edit_messages.h"
 #include "event_pump.h"
@@ -370,7 +373,6 @@ void EditorWindow::List1_Click() {
     }
     const std::string airport = FromQt(List1->item(row)->text());
     QStringList unreadable;
-    QStringList lineFeedsAlone;
     const ProcedureFileNames names(context_.programFolder);
     for (ProcedureKind kind : {ProcedureKind::Sid, ProcedureKind::Star}) {
         QListWidget* list = procedureList(kind);
@@ -385,15 +387,53 @@ void EditorWindow::List1_Click() {
         if (status == ReadStatus::Failed) {
             unreadable << FileText(context_.programFolder, file);
         }
-        if (FileHoldsBareLineFeed(file)) {
-            lineFeedsAlone << FileText(context_.programFolder, file);
-        }
     }
-    Label12->setText(lineFeedsAlone.isEmpty() ? QString() : LineFeedsAloneText(lineFeedsAlone));
+    selectedAirportData_ = ReadAirports(context_.programFolder, {airport});
+    refreshAirportNote();
     if (!unreadable.isEmpty()) {
         context_.prompts.message(this, ListsNotReadText(unreadable), kNotReadTitle,
                                  PromptButtons::Ok, PromptIcon::Exclamation);
     }
+}
+
+const AirportRecord* EditorWindow::selectedAirportRecord() const {
+    const auto found = selectedAirportData_.airports.find(UpperAscii(selectedAirport()));
+    return found == selectedAirportData_.airports.end() ? nullptr : &found->second;
+}
+
+void EditorWindow::refreshAirportNote() {
+    const std::string airport = selectedAirport();
+    QStringList notes;
+    QStringList lineFeedsAlone;
+    std::vector<KindText> texts;
+    const ProcedureFileNames names(context_.programFolder);
+    for (ProcedureKind kind : {ProcedureKind::Sid, ProcedureKind::Star}) {
+        if (airport.empty()) {
+            break;
+        }
+        const std::vector<std::filesystem::path> existing = names.existing(kind, airport);
+        if (existing.size() > 1) {
+            notes << ToQt(CaseTwinsText(existing, names.name(kind, airport))) + ".";
+        }
+        const std::filesystem::path file = names.path(kind, airport);
+        if (std::optional<std::string> bytes = ReadFileBytes(file)) {
+            if (HoldsBareLineFeed(*bytes)) {
+                lineFeedsAlone << FileText(context_.programFolder, file);
+            }
+            texts.push_back({kind, std::move(*bytes)});
+        }
+    }
+    if (!lineFeedsAlone.isEmpty()) {
+        notes.prepend(LineFeedsAloneText(lineFeedsAlone));
+    }
+    if (!airport.empty()) {
+        for (const std::string& note : OfferNotes(airport, texts, selectedAirportData_)) {
+            notes << ToQt(note);
+        }
+    }
+    // The label shows three lines; the whole note shows when the mouse rests on it.
+    Label12->setText(notes.join("\n"));
+    Label12->setToolTip(notes.join("\n"));
 }
 
 void EditorWindow::List2_Click() {
@@ -443,6 +483,8 @@ void EditorWindow::showProcedure(ProcedureKind kind) {
     showLegs(legs);
     Label7->setText(ToQt(LabelPrefix(kind)) + ToQt(selected->airport));
     shown_ = std::move(selected);
+    const AirportRecord* airport = selectedAirportRecord();
+    shownAirport_ = airport ? std::optional<AirportRecord>(*airport) : std::nullopt;
     refreshMap();
 }
 
@@ -464,6 +506,7 @@ void EditorWindow::clearShownProcedure() {
     ListView1->clear();
     Label7->clear();
     shown_.reset();
+    shownAirport_.reset();
     refreshMap();
 }
 
