@@ -58,7 +58,8 @@ walk_menu_item() {
 }
 
 # The steps, on the demo folder: EDDM, its second SID BIBAG1S, its leg BIBAG moved down; a fix
-# added to it from the legs list's menu; the STAR ROKIL1A shown and its leg WLD moved up.
+# added to it from the legs list's menu; the STAR ROKIL1A shown and its leg WLD moved up, every leg
+# of it carrying its waypoint name, leg type, restrictions and fly-over flag, which must stay.
 walk_steps() {
     local launcher editor dialog
     launcher=$(walk_window VANTREL) || return 1
@@ -90,11 +91,12 @@ walk_steps() {
     walk_click 1 "$editor" 650 112 # the up button: 9600, 1440, 315, 495 twips
 }
 
-# walk_session FOLDER: starts Vantrel in FOLDER on the display at hand, walks, and stops it.
+# walk_session FOLDER: starts Vantrel in FOLDER on the display at hand, walks, and stops it. Its
+# settings are its own, so that no folder chosen in a launcher before takes the place of FOLDER.
 walk_session() {
     local steps
     cd "$1" || return 1
-    QT_QPA_PLATFORM=xcb ./Vantrel >vantrel.log 2>&1 &
+    XDG_CONFIG_HOME=$1/.config QT_QPA_PLATFORM=xcb ./Vantrel >vantrel.log 2>&1 &
     WALK_PID=$!
     walk_steps
     steps=$?
@@ -125,7 +127,7 @@ walk_editor() {
         say "a window of the walk did not open"
     fi
     if [ $status = 0 ]; then
-        say "Editor walk passed: clicks on an airport, a SID, a leg and the move buttons, a fix added from the menu, every procedure file as expected"
+        say "Editor walk passed: clicks on an airport, a SID, a leg and the move buttons, a fix added from the menu, a STAR's leg moved with all its fields, every procedure file as expected"
         rm -rf "$scratch"
     else
         walk_fail "see $scratch"
