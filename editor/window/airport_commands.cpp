@@ -69,7 +69,7 @@ void EditorWindow::mnuDelSelectedAirport_Click() {
     }
     List2->clear();
     List3->clear();
-    Label12->clear();
+    refreshAirportNote();
     clearShownProcedure();
 }
 

@@ -209,6 +209,12 @@ void NavdataTest::ofTwoFilesOfOneKindTheLowerCaseOneIsWritten() {
     QCOMPARE(editor.file("sid/eddm.txt"),
              "P|NEW1A|26R| |0|0|\r\n" + Leg("NEW", "3", "4") + Leg("RDG", "5", "6") + "\r\n\r\n");
     QCOMPARE(editor.file("sid/EDDM.txt"), upper);
+
+    // Deleting the airport deletes both, so that it does not come back with the other one.
+    editor.session.prompts.answerMessage(PromptAnswer::Ok);
+    editor.command("mnuAirport", "mnuDelSelectedAirport");
+    QCOMPARE(Names(editor, "sid"), (QStringList{"EGLL.txt", "LHBP.txt"}));
+    QCOMPARE(Child<QLabel>(editor.window, "Label12")->text(), QString());
 }
 
 void NavdataTest::theWarningLineSaysWhatVasfmcDropsOrNeverOffers() {
