@@ -24,7 +24,10 @@ class AirportChecker {
   public:
     AirportChecker(const std::filesystem::path& programFolder, const AirportsRead& airports,
                    ProgressLine& progress)
-        : programFolder_(programFolder), airports_(airports), progress_(progress) {}
+        : programFolder_(programFolder),
+          names_(programFolder),
+          airports_(airports),
+          progress_(progress) {}
 
     // Prints what the repair changed; false when a file could not be repaired.
     bool repairLineEnds(const std::string& airport) {
@@ -32,7 +35,7 @@ class AirportChecker {
         for (const ProcedureKind kind : {ProcedureKind::Sid, ProcedureKind::Star}) {
             const RepairOutcome outcome = RepairSeparators(programFolder_, kind, airport);
             const std::filesystem::path file =
-                ProcedureFileNames(programFolder_).name(kind, airport);
+                FindProcedureFile(programFolder_, kind, airport).lexically_relative(programFolder_);
             const std::string line = RepairReportLine(outcome, kind, file);
             if (outcome == RepairOutcome::FileModified) {
                 progress_.clear();
@@ -61,8 +64,7 @@ class AirportChecker {
             listing = AirportListing{UpperAscii(airport),
                                      found == airports_.airports.end() ? nullptr : &found->second};
         }
-        for (const FileCheck& file :
-             CheckAirport(programFolder_, airport, listing ? &*listing : nullptr)) {
+        for (const FileCheck& file : CheckAirport(names_, airport, listing ? &*listing : nullptr)) {
             ++checked.files;
             const std::string name = file.file.generic_string();
             progress_.clear();
@@ -80,6 +82,8 @@ class AirportChecker {
 
   private:
     const std::filesystem::path& programFolder_;
+    // The folders listed once for the run; the line-end repair renames no file.
+    const ProcedureFileNames names_;
     const AirportsRead& airports_;
     ProgressLine& progress_;
 };

@@ -14,9 +14,14 @@ namespace vantrel {
 
 std::vector<FileCheck> CheckAirport(const std::filesystem::path& programFolder,
                                     std::string_view airport, const AirportListing* listing) {
+    return CheckAirport(ProcedureFileNames(programFolder), airport, listing);
+}
+
+std::vector<FileCheck> CheckAirport(const ProcedureFileNames& names, std::string_view airport,
+                                    const AirportListing* listing) {
     std::vector<FileCheck> checks;
     const std::optional<std::string> unsafe = UnsafeFileNamePart(airport);
-    const ProcedureFileNames names(programFolder);
+    const std::filesystem::path& programFolder = names.programFolder();
     for (const ProcedureKind kind : {ProcedureKind::Sid, ProcedureKind::Star}) {
         const std::vector<std::filesystem::path> files = names.existing(kind, airport);
         const std::filesystem::path written = names.name(kind, airport);

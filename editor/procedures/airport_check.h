@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "procedure_check.h"
+#include "procedure_file.h"
 
 namespace vantrel {
 
@@ -24,6 +25,9 @@ struct FileCheck {
 // not offer are found too.
 std::vector<FileCheck> CheckAirport(const std::filesystem::path& programFolder,
                                     std::string_view airport,
+                                    const AirportListing* listing = nullptr);
+// The same with the folders listed once for many airports.
+std::vector<FileCheck> CheckAirport(const ProcedureFileNames& names, std::string_view airport,
                                     const AirportListing* listing = nullptr);
 
 // The note on one airport's files of one kind that differ only in case, `names` (sid/EDDM.txt,

@@ -142,6 +142,30 @@ std::string ReadByVasfmc(const std::vector<std::string>& names, std::string_view
 
 std::filesystem::path FindProcedureFile(const std::filesystem::path& programFolder,
                                         ProcedureKind kind, std::string_view airport) {
+    // The lower-case name, which vasFMC reads and ReadByVasfmc prefers, and the name as given
+    // (or, for a code given in lower case, in upper case).
+    const std::filesystem::path folder = programFolder / FolderName(kind);
+    const std::string lower = FileKey(airport);
+    const std::string asGiven = std::string(airport) + std::string(kExtension);
+    const std::string other = asGiven != lower ? asGiven : UpperAscii(lower);
+    std::error_code error;
+    const bool lowerThere = std::filesystem::exists(folder / lower, error);
+    const bool otherThere = other != lower && std::filesystem::exists(folder / other, error);
+    if (lowerThere && other == lower) {
+        return folder / lower;  // no letters: the case of the name does not matter
+    }
+    // One name found and not the other: the file system tells case apart, and the name found is
+    // the one to use. Both found as one file: it does not, and only a listing tells the name.
+    if (lowerThere && !otherThere) {
+        return folder / lower;
+    }
+    if (!lowerThere && otherThere && other == asGiven) {
+        return folder / asGiven;
+    }
+    if (lowerThere && otherThere &&
+        !std::filesystem::equivalent(folder / lower, folder / other, error)) {
+        return folder / lower;
+    }
     return ProcedureFileNames(programFolder).path(kind, airport);
 }
 

@@ -46,6 +46,8 @@ class ProcedureFileNames {
     void made(ProcedureKind kind, const std::filesystem::path& file);
     void removed(ProcedureKind kind, const std::filesystem::path& file);
 
+    const std::filesystem::path& programFolder() const { return programFolder_; }
+
   private:
     // By kind: the file names by their lower-case form.
     std::unordered_map<std::string, std::vector<std::string>> names_[2];
@@ -59,8 +61,9 @@ class ProcedureFileNames {
 // is `airport` + ".txt" as given, else the first in byte order. `names` is not empty.
 std::string ReadByVasfmc(const std::vector<std::string>& names, std::string_view airport);
 
-// The airport's file of that kind as ProcedureFileNames finds it, for one change: the folders are
-// listed for each call.
+// The airport's file of that kind as ProcedureFileNames finds it, for one change. Where the file
+// system tells case apart and the file is named in lower case or as the code is given, two
+// queries find it; otherwise the folders are listed (a few milliseconds for thousands of files).
 std::filesystem::path FindProcedureFile(const std::filesystem::path& programFolder,
                                         ProcedureKind kind, std::string_view airport);
 

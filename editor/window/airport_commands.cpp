@@ -89,8 +89,9 @@ void EditorWindow::mnuApFix_Click() {
     QStringList report;
     for (const ProcedureKind kind : {ProcedureKind::Sid, ProcedureKind::Star}) {
         const RepairOutcome outcome = RepairSeparators(context_.programFolder, kind, airport);
-        report << ToQt(RepairReportLine(
-            outcome, kind, ProcedureFileNames(context_.programFolder).name(kind, airport)));
+        const std::filesystem::path file = FindProcedureFile(context_.programFolder, kind, airport);
+        report << ToQt(
+            RepairReportLine(outcome, kind, file.lexically_relative(context_.programFolder)));
     }
     context_.prompts.message(this, "Fixing report:\r\n\r\n" + report.join("\r\n"), "Report",
                              PromptButtons::Ok, PromptIcon::Information);

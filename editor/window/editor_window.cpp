@@ -373,6 +373,8 @@ void EditorWindow::List1_Click() {
     }
     const std::string airport = FromQt(List1->item(row)->text());
     QStringList unreadable;
+    QStringList twinsNote;
+    // Listed once per airport selected: the commands write into the files found here.
     const ProcedureFileNames names(context_.programFolder);
     for (ProcedureKind kind : {ProcedureKind::Sid, ProcedureKind::Star}) {
         QListWidget* list = procedureList(kind);
@@ -387,7 +389,12 @@ void EditorWindow::List1_Click() {
         if (status == ReadStatus::Failed) {
             unreadable << FileText(context_.programFolder, file);
         }
+        const std::vector<std::filesystem::path> existing = names.existing(kind, airport);
+        if (existing.size() > 1) {
+            twinsNote << ToQt(CaseTwinsText(existing, names.name(kind, airport))) + ".";
+        }
     }
+    selectedAirportTwins_ = twinsNote;
     selectedAirportData_ = ReadAirports(context_.programFolder, {airport});
     refreshAirportNote();
     if (!unreadable.isEmpty()) {
@@ -403,19 +410,14 @@ const AirportRecord* EditorWindow::selectedAirportRecord() const {
 
 void EditorWindow::refreshAirportNote() {
     const std::string airport = selectedAirport();
-    QStringList notes;
+    QStringList notes = airport.empty() ? QStringList() : selectedAirportTwins_;
     QStringList lineFeedsAlone;
     std::vector<KindText> texts;
-    const ProcedureFileNames names(context_.programFolder);
     for (ProcedureKind kind : {ProcedureKind::Sid, ProcedureKind::Star}) {
         if (airport.empty()) {
             break;
         }
-        const std::vector<std::filesystem::path> existing = names.existing(kind, airport);
-        if (existing.size() > 1) {
-            notes << ToQt(CaseTwinsText(existing, names.name(kind, airport))) + ".";
-        }
-        const std::filesystem::path file = names.path(kind, airport);
+        const std::filesystem::path file = FindProcedureFile(context_.programFolder, kind, airport);
         if (std::optional<std::string> bytes = ReadFileBytes(file)) {
             if (HoldsBareLineFeed(*bytes)) {
                 lineFeedsAlone << FileText(context_.programFolder, file);
