@@ -70,11 +70,20 @@ TEST(ProcedureFileNames, OfOneAirportsFilesInSeveralCasesChoosesTheOneVasfmcRead
         {{"sid/EDDM.txt", "sid/eddm.txt"}, "sid/eddm.txt"},
         {{"sid/EDDM.txt", "sid/Eddm.txt"}, "sid/EDDM.txt"},
         {{"sid/eDDM.txt", "sid/Eddm.txt"}, "sid/Eddm.txt"},
+        {{"sid/eDDM.txt", "sid/eddm.txt", "sid/EDDM.txt"}, "sid/eddm.txt"},
     };
+    EXPECT_EQ(ProcedureFileNames(FolderWith({"sid/EDDM.txt", "sid/Eddm.txt"}).path())
+                  .name(ProcedureKind::Sid, "eddm"),
+              std::filesystem::path("sid/EDDM.txt"));
     for (const auto& c : cases) {
         const TempFolder files = FolderWith(c.files);
         const ProcedureFileNames names(files.path());
         EXPECT_EQ(names.name(ProcedureKind::Sid, "EDDM"), std::filesystem::path(c.chosen));
+        EXPECT_EQ(FindProcedureFile(files.path(), ProcedureKind::Sid, "EDDM"),
+                  files.path() / c.chosen);
+        // A code given in lower case prefers the lower-case name, then the first in byte order.
+        EXPECT_EQ(FindProcedureFile(files.path(), ProcedureKind::Sid, "eddm"),
+                  files.path() / names.name(ProcedureKind::Sid, "eddm"));
         std::vector<std::filesystem::path> all(c.files.begin(), c.files.end());
         std::sort(all.begin(), all.end());
         EXPECT_EQ(names.existing(ProcedureKind::Sid, "eddm"), all);
