@@ -374,7 +374,8 @@ void EditorWindow::List1_Click() {
     const std::string airport = FromQt(List1->item(row)->text());
     QStringList unreadable;
     QStringList twinsNote;
-    // Listed once per airport selected: the commands write into the files found here.
+    // Listed once per airport selected: its files, and those of one kind whose names differ only
+    // in case.
     const ProcedureFileNames names(context_.programFolder);
     for (ProcedureKind kind : {ProcedureKind::Sid, ProcedureKind::Star}) {
         QListWidget* list = procedureList(kind);
@@ -410,25 +411,24 @@ const AirportRecord* EditorWindow::selectedAirportRecord() const {
 
 void EditorWindow::refreshAirportNote() {
     const std::string airport = selectedAirport();
-    QStringList notes = airport.empty() ? QStringList() : selectedAirportTwins_;
-    QStringList lineFeedsAlone;
-    std::vector<KindText> texts;
-    for (ProcedureKind kind : {ProcedureKind::Sid, ProcedureKind::Star}) {
-        if (airport.empty()) {
-            break;
-        }
-        const std::filesystem::path file = FindProcedureFile(context_.programFolder, kind, airport);
-        if (std::optional<std::string> bytes = ReadFileBytes(file)) {
-            if (HoldsBareLineFeed(*bytes)) {
-                lineFeedsAlone << FileText(context_.programFolder, file);
-            }
-            texts.push_back({kind, std::move(*bytes)});
-        }
-    }
-    if (!lineFeedsAlone.isEmpty()) {
-        notes.prepend(LineFeedsAloneText(lineFeedsAlone));
-    }
+    QStringList notes;
     if (!airport.empty()) {
+        notes = selectedAirportTwins_;
+        QStringList lineFeedsAlone;
+        std::vector<KindText> texts;
+        for (ProcedureKind kind : {ProcedureKind::Sid, ProcedureKind::Star}) {
+            const std::filesystem::path file =
+                FindProcedureFile(context_.programFolder, kind, airport);
+            if (std::optional<std::string> bytes = ReadFileBytes(file)) {
+                if (HoldsBareLineFeed(*bytes)) {
+                    lineFeedsAlone << FileText(context_.programFolder, file);
+                }
+                texts.push_back({kind, std::move(*bytes)});
+            }
+        }
+        if (!lineFeedsAlone.isEmpty()) {
+            notes.prepend(LineFeedsAloneText(lineFeedsAlone));
+        }
         for (const std::string& note : OfferNotes(airport, texts, selectedAirportData_)) {
             notes << ToQt(note);
         }
