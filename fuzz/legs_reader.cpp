@@ -1,6 +1,7 @@
 // Fuzz target: the legs reader on a fuzzed SID file, compared with the model of its rule: the leg
 // records after the selected header up to the first line without "|", other records passed over,
-// a leg of fewer than four fields the last one. Input: selector line, NUL, the file's bytes.
+// a leg of fewer than four fields the last one, each leg with its fields from the fifth on kept
+// and completed to nineteen. Input: selector line, NUL, the file's bytes.
 #include "fuzz_support.h"
 #include "procedure_model.h"
 #include "procedure_reader.h"
@@ -23,8 +24,10 @@ std::vector<LegRow> ModelLegs(const std::vector<std::string>& lines,
             continue;
         }
         const bool last = fields.size() < 4;
+        const std::string otherFields = ModelKeptFields(fields, 4, kModelNewLegFields);
         fields.resize(4);
-        legs.push_back({std::string(fields[1]), std::string(fields[2]), std::string(fields[3])});
+        legs.push_back({std::string(fields[1]), std::string(fields[2]), std::string(fields[3]),
+                        otherFields});
         if (last) {
             break;
         }

@@ -1,5 +1,6 @@
 // Fuzz target: ModifyProcedure on a fuzzed SID file. Input: selector line, name line, runway line,
-// NUL, the file's bytes. Only the header line may change; the legs after it stay.
+// NUL, the file's bytes. Only the header line may change, keeping its fields from the fourth on;
+// the legs after it stay.
 #include "rewrite_harness.h"
 
 using namespace vantrel;
@@ -18,8 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return ModifyProcedure(folder, procedure, name, runway);
         },
         [&](const std::vector<std::string>& lines, const ModelBlock& block) {
-            std::vector<std::string> middle{"P|" + std::string(ModelTrim(name)) + "|" +
-                                            std::string(ModelTrim(runway)) + "| |0|0|"};
+            std::vector<std::string> middle{
+                "P|" + std::string(ModelTrim(name)) + "|" + std::string(ModelTrim(runway)) + "|" +
+                ModelKeptFields(ModelFields(lines[block.header]), 3, kModelNewHeaderFields)};
             middle.insert(middle.end(),
                           lines.begin() + static_cast<std::ptrdiff_t>(block.header) + 1,
                           lines.begin() + static_cast<std::ptrdiff_t>(block.end));

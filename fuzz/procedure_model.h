@@ -3,6 +3,7 @@
 // compare the code's result with it, so a rewrite that touches a line outside its block is found.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -129,6 +130,26 @@ inline Selection SelectProcedure(const std::filesystem::path& file, std::string_
     }
     return {std::string(selector), 1};
 }
+
+// The fields of a record from `first` on, joined by "|", followed by the values of a new record
+// (`fresh`, beginning with field `first`) for the fields it lacks: what the edits keep of a leg
+// (fields 4 on) and of a renamed header (fields 3 on).
+inline std::string ModelKeptFields(const std::vector<std::string_view>& fields, std::size_t first,
+                                   const std::vector<std::string>& fresh) {
+    std::string text;
+    const std::size_t end = std::max(fields.size(), first + fresh.size());
+    for (std::size_t i = first; i < end; ++i) {
+        if (i > first) {
+            text += '|';
+        }
+        text += i < fields.size() ? std::string(fields[i]) : fresh[i - first];
+    }
+    return text;
+}
+
+inline const std::vector<std::string> kModelNewLegFields = {
+    " ", "TF", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+inline const std::vector<std::string> kModelNewHeaderFields = {" ", "0", "0", ""};
 
 // The lines before the block, `middle` in its place, and the lines from its end on.
 inline std::vector<std::string> ModelReplaceBlock(const std::vector<std::string>& lines,

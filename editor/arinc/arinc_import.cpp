@@ -30,16 +30,10 @@ void Skip(ImportReport& report, std::size_t procedures, std::string reason) {
     }
 }
 
-bool HasProcedureFile(const std::filesystem::path& programFolder, const std::string& code) {
-    for (const ProcedureKind kind : {ProcedureKind::Sid, ProcedureKind::Star}) {
-        std::error_code error;
-        const auto status =
-            std::filesystem::symlink_status(ProcedureFilePath(programFolder, kind, code), error);
-        if (status.type() != std::filesystem::file_type::not_found) {
-            return true;
-        }
-    }
-    return false;
+// Whether the folders hold a file of the airport, of either kind, under any letter case.
+bool HasProcedureFile(const ProcedureFileNames& names, const std::string& code) {
+    return !names.existing(ProcedureKind::Sid, code).empty() ||
+           !names.existing(ProcedureKind::Star, code).empty();
 }
 
 // Reads the whole file into the collector; false when it cannot be opened or read to its end.
@@ -72,7 +66,7 @@ class AirportWriter {
     AirportWriter(const std::filesystem::path& programFolder, const FixTable& fixes,
                   const ImportOptions& options, const ImportObserver& observer,
                   ImportReport& report)
-        : programFolder_(programFolder),
+        : names_(programFolder),
           options_(options),
           observer_(observer),
           report_(report),
@@ -102,7 +96,7 @@ class AirportWriter {
             return;
         }
         // Once replacing is settled, the files need not be looked for.
-        if (!replace_.value_or(false) && HasProcedureFile(programFolder_, airport.code) &&
+        if (!replace_.value_or(false) && HasProcedureFile(names_, airport.code) &&
             !replacing(airport.code)) {
             report_.airportsWithFiles.push_back(airport.code);
             return;
@@ -110,10 +104,8 @@ class AirportWriter {
         // A read-only file of the airport is not replaced: the airport is skipped.
         for (const auto& [kind, built] : {std::pair{ProcedureKind::Sid, &flattened.sids},
                                           std::pair{ProcedureKind::Star, &flattened.stars}}) {
-            const std::filesystem::path target =
-                ProcedureFilePath(programFolder_, kind, airport.code);
-            if (built->procedures() > 0 && IsReadOnly(target)) {
-                skipAirport(PathText(ProcedureFileName(kind, airport.code)) + " is read-only");
+            if (built->procedures() > 0 && IsReadOnly(names_.path(kind, airport.code))) {
+                skipAirport(PathText(names_.name(kind, airport.code)) + " is read-only");
                 return;
             }
         }
@@ -124,9 +116,9 @@ class AirportWriter {
             if (built->procedures() == 0) {
                 continue;
             }
-            const std::filesystem::path target =
-                ProcedureFilePath(programFolder_, kind, airport.code);
+            const std::filesystem::path target = names_.path(kind, airport.code);
             if (WriteWholeFile(target, built->text())) {
+                names_.made(kind, target);
                 report_.proceduresWritten += built->procedures();
             } else {
                 report_.notWritten.push_back(target);
@@ -147,7 +139,9 @@ class AirportWriter {
         return *replace_;
     }
 
-    const std::filesystem::path& programFolder_;
+    // The names of the airports' files: existing ones are written under their own, new ones
+    // after the folders' custom.
+    ProcedureFileNames names_;
     const ImportOptions& options_;
     const ImportObserver& observer_;
     ImportReport& report_;

@@ -1,11 +1,15 @@
 // vantrel-cli check [--fix-line-ends] [AIRPORT...]: the findings of the procedure checks, one
 // line each as FILE:LINE: message, after the separator repair of "Fix Selected" when asked for.
 #include <iostream>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "airport_check.h"
 #include "airport_edits.h"
+#include "airports_file.h"
+#include "ascii_case.h"
 #include "commands.h"
 #include "exit_status.h"
 #include "path_text.h"
@@ -17,28 +21,29 @@
 namespace vantrel::cli {
 namespace {
 
-std::string FileName(ProcedureKind kind, const std::string& airport) {
-    return PathText(ProcedureFileName(kind, airport));
-}
-
 class AirportChecker {
   public:
-    AirportChecker(const std::filesystem::path& programFolder, ProgressLine& progress)
-        : programFolder_(programFolder), progress_(progress) {}
+    AirportChecker(const std::filesystem::path& programFolder, const AirportsRead& airports,
+                   ProgressLine& progress)
+        : programFolder_(programFolder),
+          names_(programFolder),
+          airports_(airports),
+          progress_(progress) {}
 
     // Prints what the repair changed; false when a file could not be repaired.
     bool repairLineEnds(const std::string& airport) {
         bool repaired = true;
         for (const ProcedureKind kind : {ProcedureKind::Sid, ProcedureKind::Star}) {
             const RepairOutcome outcome = RepairSeparators(programFolder_, kind, airport);
+            const std::filesystem::path file =
+                FindProcedureFile(programFolder_, kind, airport).lexically_relative(programFolder_);
+            const std::string line = RepairReportLine(outcome, kind, file);
             if (outcome == RepairOutcome::FileModified) {
                 progress_.clear();
-                std::cout << FileName(kind, airport) << ": "
-                          << RepairReportLine(outcome, kind, airport) << '\n';
+                std::cout << PathText(file) << ": " << line << '\n';
             } else if (outcome == RepairOutcome::Failed || outcome == RepairOutcome::ReadOnly) {
                 progress_.clear();
-                PrintError("check", FileName(kind, airport) + ": " +
-                                        RepairReportLine(outcome, kind, airport));
+                PrintError("check", PathText(file) + ": " + line);
                 repaired = false;
             }
         }
@@ -53,7 +58,14 @@ class AirportChecker {
     };
     Checked check(const std::string& airport) {
         Checked checked;
-        for (const FileCheck& file : CheckAirport(programFolder_, airport)) {
+        // Without a readable airports.txt nothing is known of the airport's runways.
+        std::optional<AirportListing> listing;
+        if (airports_.state == AirportsFileState::Read) {
+            const auto found = airports_.airports.find(UpperAscii(airport));
+            listing = AirportListing{UpperAscii(airport),
+                                     found == airports_.airports.end() ? nullptr : &found->second};
+        }
+        for (const FileCheck& file : CheckAirport(names_, airport, listing ? &*listing : nullptr)) {
             ++checked.files;
             const std::string name = PathText(file.file);
             progress_.clear();
@@ -71,6 +83,9 @@ class AirportChecker {
 
   private:
     const std::filesystem::path& programFolder_;
+    // The folders listed once for the run; the line-end repair renames no file.
+    const ProcedureFileNames names_;
+    const AirportsRead& airports_;
     ProgressLine& progress_;
 };
 
@@ -88,9 +103,15 @@ int RunCheck(const CommandLine& line, const std::filesystem::path& programFolder
     const std::vector<std::string> airports =
         named ? line.arguments : AirportsToCheck(programFolder);
 
+    const AirportsRead airportsFile =
+        ReadAirports(programFolder, std::set<std::string>(airports.begin(), airports.end()));
+    bool failed = airportsFile.state == AirportsFileState::Unreadable;
+    if (failed) {
+        PrintError("check",
+                   std::string(kAirportsFileName) + " cannot be read; the runways are not checked");
+    }
     ProgressLine progress;
-    AirportChecker checker(programFolder, progress);
-    bool failed = false;
+    AirportChecker checker(programFolder, airportsFile, progress);
     bool found = false;
     for (std::size_t i = 0; i < airports.size(); ++i) {
         const std::string& airport = airports[i];

@@ -52,7 +52,11 @@ ones) and prints one line per finding, FILE:LINE: message, ordered by airport, f
 line ends other than CR LF, headers whose fields are not six, legs whose fields are not
 nineteen, a procedure not followed by an empty line before the next header, coordinates that
 are not coordinate text or out of range, "|" or "@" inside a name, two procedures with the
-same entry, and airport codes that cannot safely name a file.
+same entry, airport codes that cannot safely name a file, two files of one airport whose names
+differ only in letter case, and procedures without legs, which vasFMC drops. When airports.txt
+is in the folder, also procedures whose runway is neither ALL nor a runway of the airport there,
+which vasFMC never offers, and airports that it does not hold. An airport code is taken in any
+letter case, and its files are found under any case.
 
 --fix-line-ends  first repairs line feeds into CR LF, as the editor's "Fix Selected" does,
                  and prints each file it changed.

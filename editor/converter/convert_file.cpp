@@ -189,6 +189,12 @@ StarPassEnd StarPass(Input& in, ConvertedProcedures& stars, const ConversionObse
 
 FileOutcome ConvertFile(const std::filesystem::path& programFolder, std::string_view fileName,
                         const ConversionObserver& observer) {
+    ProcedureFileNames names(programFolder);
+    return ConvertFile(programFolder, names, fileName, observer);
+}
+
+FileOutcome ConvertFile(const std::filesystem::path& programFolder, ProcedureFileNames& names,
+                        std::string_view fileName, const ConversionObserver& observer) {
     if (observer.fileStarted) {
         observer.fileStarted(fileName);
     }
@@ -232,7 +238,7 @@ FileOutcome ConvertFile(const std::filesystem::path& programFolder, std::string_
     // A read-only file of the airport is neither replaced nor removed: the airport is skipped.
     bool readOnly = false;
     for (const ProcedureKind kind : {ProcedureKind::Sid, ProcedureKind::Star}) {
-        const std::filesystem::path target = ProcedureFilePath(programFolder, kind, code);
+        const std::filesystem::path target = names.path(kind, code);
         if (IsReadOnly(target)) {
             readOnly = true;
             if (observer.notWritten) {
@@ -246,12 +252,16 @@ FileOutcome ConvertFile(const std::filesystem::path& programFolder, std::string_
     bool stored = true;
     for (const auto& [kind, procedures] :
          {std::pair{ProcedureKind::Sid, &sids}, std::pair{ProcedureKind::Star, &stars}}) {
-        const std::filesystem::path target = ProcedureFilePath(programFolder, kind, code);
+        const std::filesystem::path target = names.path(kind, code);
         if (!StoreProcedures(*procedures, target)) {
             stored = false;
             if (observer.notWritten) {
                 observer.notWritten(target);
             }
+        } else if (procedures->procedures() > 0) {
+            names.made(kind, target);
+        } else {
+            names.removed(kind, target);
         }
     }
     return stored ? FileOutcome::Converted : FileOutcome::CannotWrite;

@@ -7,6 +7,7 @@
 
 #include "conversion_observer.h"
 #include "file_outcome.h"
+#include "procedure_file.h"
 
 namespace vantrel {
 
@@ -16,8 +17,12 @@ namespace vantrel {
 // exist. Both procedure files of the airport are replaced only when the file has been read to its
 // "[EOF]" line and every STAR has its runway point; a kind without procedures leaves no file of
 // that kind. The observer hears of the airport once its code is known to be usable, an excluded
-// airport included.
+// airport included. The airport's files keep the names the folders hold them under, whatever
+// their letter case, and new ones are named as ProcedureFileNames tells.
 FileOutcome ConvertFile(const std::filesystem::path& programFolder, std::string_view fileName,
                         const ConversionObserver& observer = {});
+// The same with the folders' names listed once for a run, and kept up to date by it.
+FileOutcome ConvertFile(const std::filesystem::path& programFolder, ProcedureFileNames& names,
+                        std::string_view fileName, const ConversionObserver& observer = {});
 
 }  // namespace vantrel

@@ -1,6 +1,7 @@
 #include "convert_folder.h"
 
 #include "convert_file.h"
+#include "procedure_file.h"
 #include "procedure_kind.h"
 
 namespace vantrel {
@@ -15,6 +16,7 @@ ConversionReport ConvertFolder(const std::filesystem::path& programFolder,
         std::filesystem::create_directory(programFolder / FolderName(kind), ignored);
     }
     ConversionReport report;
+    ProcedureFileNames names(programFolder);
     std::vector<std::filesystem::path> notWritten;
     std::string starWithoutRunway;
     ConversionObserver perFile = observer;
@@ -34,7 +36,7 @@ ConversionReport ConvertFolder(const std::filesystem::path& programFolder,
         if (name.find(".ss") != std::string::npos) {
             notWritten.clear();
             starWithoutRunway.clear();
-            const FileOutcome outcome = ConvertFile(programFolder, name, perFile);
+            const FileOutcome outcome = ConvertFile(programFolder, names, name, perFile);
             if (outcome == FileOutcome::Converted) {
                 ++report.converted;
             } else {

@@ -10,12 +10,13 @@
 namespace vantrel {
 namespace {
 
+// vasFMC reads a code without regard to letter case; the catalogue shows it in upper case.
 std::optional<std::string> AirportCode(std::string_view fileName) {
     const std::size_t dot = fileName.find('.');
     if (dot == std::string_view::npos) {
         return std::nullopt;
     }
-    return std::string(fileName.substr(0, dot));
+    return UpperAscii(std::string(fileName.substr(0, dot)));
 }
 
 void Notify(const std::function<void()>& callback) {
@@ -39,9 +40,17 @@ std::vector<std::string> FolderFileNames(const std::filesystem::path& folder,
 std::vector<std::string> LoadAirportList(const std::filesystem::path& programFolder,
                                          const CatalogueObserver& observer) {
     std::vector<std::string> airports;
+    // Names that differ only in case (eddm.txt, EDDM.txt) stand side by side in the listing and
+    // are one airport's file.
+    std::string previousName;
     for (const std::string& name :
          FolderFileNames(programFolder / FolderName(ProcedureKind::Sid), observer)) {
         Notify(observer.betweenFiles);
+        std::string lowerName = LowerAscii(name);
+        if (lowerName == previousName) {
+            continue;
+        }
+        previousName = std::move(lowerName);
         if (auto code = AirportCode(name)) {
             airports.push_back(std::move(*code));
         }

@@ -21,9 +21,11 @@ struct CatalogueObserver {
 };
 
 // The codes of every file in the sid folder in name order (letter case ignored), duplicates
-// included, then the codes of star files that no entry names yet, in the star folder's name order.
-// A code is a file name's part before its first "."; names without "." give nothing. A missing
-// folder counts as empty; one that cannot be listed gives what was listed and is reported.
+// included (EGLL.txt and a left-over EGLL.tmp), then the codes of star files that no entry names
+// yet, in the star folder's name order. A code is a file name's part before its first ".", in
+// upper case; names without "." give nothing, and names that differ only in case give one entry.
+// A missing folder counts as empty; one that cannot be listed gives what was listed and is
+// reported.
 std::vector<std::string> LoadAirportList(const std::filesystem::path& programFolder,
                                          const CatalogueObserver& observer = {});
 

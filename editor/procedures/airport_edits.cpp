@@ -32,8 +32,14 @@ std::optional<FileRefusal> DeleteAirport(const std::filesystem::path& programFol
         }
         return FileRefusal{std::move(file), std::move(reason)};
     };
+    std::vector<std::filesystem::path> files;
+    const ProcedureFileNames names(programFolder);
     for (ProcedureKind kind : {ProcedureKind::Sid, ProcedureKind::Star}) {
-        std::filesystem::path file = ProcedureFilePath(programFolder, kind, airport);
+        for (const std::filesystem::path& name : names.existing(kind, airport)) {
+            files.push_back(programFolder / name);
+        }
+    }
+    for (std::filesystem::path& file : files) {
         std::error_code error;
         const std::filesystem::file_status status = std::filesystem::symlink_status(file, error);
         if (!std::filesystem::exists(status)) {

@@ -20,7 +20,9 @@ struct FileRefusal {
     std::string reason;
 };
 
-// Deletes the airport's SID file and STAR file, all or nothing; a missing file is passed over.
+// Deletes the airport's SID file and STAR file, all or nothing, under every letter case the folders
+// hold them (an airport has a file for each on a file system that tells case apart); a missing
+// file is passed over.
 // Each file is first moved aside to a name of its own beside it (".del"), and only when every
 // move has succeeded are the moved files deleted. When one cannot be moved (a folder stands at
 // its place, another program holds it open) or is read-only, the files already moved are put back

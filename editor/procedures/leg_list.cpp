@@ -23,11 +23,14 @@ void AddLeg(std::vector<LegRow>& legs, LegRow leg) {
     legs.push_back(std::move(leg));
 }
 
-bool ModifyLeg(std::vector<LegRow>& legs, int selected, LegRow leg) {
+bool ModifyLeg(std::vector<LegRow>& legs, int selected, const LegRow& leg) {
     if (!IsRow(legs, selected)) {
         return false;
     }
-    legs[selected] = std::move(leg);
+    LegRow& row = legs[selected];
+    row.name = leg.name;
+    row.latitude = leg.latitude;
+    row.longitude = leg.longitude;
     return true;
 }
 

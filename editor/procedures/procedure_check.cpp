@@ -5,38 +5,12 @@
 #include <map>
 #include <utility>
 
+#include "physical_lines.h"
 #include "records.h"
+#include "vasfmc_reading.h"
 
 namespace vantrel {
 namespace {
-
-enum class LineEnd { CrLf, Cr, Lf, None };
-
-struct PhysicalLine {
-    std::string_view text;
-    LineEnd end;
-};
-
-std::vector<PhysicalLine> SplitPhysicalLines(std::string_view text) {
-    std::vector<PhysicalLine> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t stop = text.find_first_of("\r\n", start);
-        if (stop == std::string_view::npos) {
-            lines.push_back({text.substr(start), LineEnd::None});
-            break;
-        }
-        LineEnd end = text[stop] == '\n' ? LineEnd::Lf : LineEnd::Cr;
-        std::size_t next = stop + 1;
-        if (end == LineEnd::Cr && next < text.size() && text[next] == '\n') {
-            end = LineEnd::CrLf;
-            ++next;
-        }
-        lines.push_back({text.substr(start, stop - start), end});
-        start = next;
-    }
-    return lines;
-}
 
 std::string Quoted(std::string_view text) {
     std::string quoted = "\"";
@@ -181,6 +155,29 @@ class RecordChecker {
     std::map<std::pair<std::string, std::string>, std::size_t> entries_;
 };
 
+// What vasFMC drops or never offers, at the headers.
+void CheckOffers(const std::vector<PhysicalLine>& lines, const AirportListing* listing,
+                 std::vector<Finding>& findings) {
+    const std::vector<VasfmcProcedure> procedures = ReadAsVasfmc(lines);
+    if (listing && !listing->airport && !procedures.empty()) {
+        findings.push_back({procedures.front().line, FindingKind::AirportNotListed,
+                            listing->code + " is not in " + std::string(kAirportsFileName) +
+                                ": vasFMC offers none of its procedures"});
+    }
+    for (const VasfmcProcedure& procedure : procedures) {
+        if (procedure.legs == 0) {
+            findings.push_back(
+                {procedure.line, FindingKind::NoLegs,
+                 EntryOf(procedure) + " has no legs: vasFMC drops a procedure without legs"});
+        }
+        if (listing && listing->airport && !OffersRunway(*listing->airport, procedure.runway)) {
+            findings.push_back({procedure.line, FindingKind::RunwayNotOffered,
+                                "vasFMC offers " + EntryOf(procedure) +
+                                    " for no runway: " + RunwaysText(*listing->airport)});
+        }
+    }
+}
+
 }  // namespace
 
 std::string CoordinateProblem(std::string_view text, bool latitude) {
@@ -202,7 +199,7 @@ std::string CoordinateProblem(std::string_view text, bool latitude) {
     return {};
 }
 
-std::vector<Finding> CheckProcedureText(std::string_view text) {
+std::vector<Finding> CheckProcedureText(std::string_view text, const AirportListing* listing) {
     const std::vector<PhysicalLine> lines = SplitPhysicalLines(text);
     std::vector<Finding> findings;
     CheckLineEnds(lines, findings);
@@ -210,6 +207,7 @@ std::vector<Finding> CheckProcedureText(std::string_view text) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         records.line(i + 1, lines[i].text);
     }
+    CheckOffers(lines, listing, findings);
     std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
         return std::pair{a.line, a.kind} < std::pair{b.line, b.kind};
     });

@@ -10,7 +10,7 @@ namespace {
 
 std::filesystem::path FileOf(const std::filesystem::path& programFolder,
                              const ProcedureAddress& procedure) {
-    return ProcedureFilePath(programFolder, procedure.kind, procedure.airport);
+    return FindProcedureFile(programFolder, procedure.kind, procedure.airport);
 }
 
 }  // namespace
@@ -41,15 +41,17 @@ RewriteStatus DeleteProcedure(const std::filesystem::path& programFolder,
 RewriteStatus ModifyProcedure(const std::filesystem::path& programFolder,
                               const ProcedureAddress& procedure, std::string_view name,
                               std::string_view runway) {
-    const std::string header = HeaderRecord(TrimBlanks(name), TrimBlanks(runway));
-    return RewriteProcedure(FileOf(programFolder, procedure), procedure.entry, procedure.occurrence,
-                            [&header](ProcedureBlock&, LineWriter& out) { out.write(header); });
+    return RewriteProcedure(
+        FileOf(programFolder, procedure), procedure.entry, procedure.occurrence,
+        [&](ProcedureBlock& block, LineWriter& out) {
+            out.write(RenamedHeader(block.header(), TrimBlanks(name), TrimBlanks(runway)));
+        });
 }
 
 RewriteStatus AddProcedure(const std::filesystem::path& programFolder, ProcedureKind kind,
                            std::string_view airport, std::string_view name,
                            std::string_view runway) {
-    const std::filesystem::path file = ProcedureFilePath(programFolder, kind, airport);
+    const std::filesystem::path file = FindProcedureFile(programFolder, kind, airport);
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     return AppendLines(file, {"", HeaderRecord(TrimBlanks(name), TrimBlanks(runway))});

@@ -1,7 +1,8 @@
 // The changes the editor makes to a procedure file: the legs of one procedure rewritten from the
 // legs list, a procedure deleted, renamed or added. Every change of an existing procedure goes
 // through the rewrite protocol, so a change that cannot be completed leaves the file as it was.
-// None of them changes a file that holds a line feed without a CR before it (BareLineFeed).
+// None of them changes a file that holds a line feed without a CR before it (BareLineFeed). The
+// airport's file is found under any letter case (FindProcedureFile).
 #pragma once
 
 #include <filesystem>
@@ -23,9 +24,9 @@ struct ProcedureAddress {
     int occurrence;
 };
 
-// Replaces the procedure's legs by `legs`; its header line stays as it was read. The block is
-// written as the header, the legs and two empty lines, or without the empty lines when the
-// header was the file's last line.
+// Replaces the procedure's legs by `legs`, each written with the fields its row keeps; its header
+// line stays as it was read. The block is written as the header, the legs and two empty lines, or
+// without the empty lines when the header was the file's last line.
 RewriteStatus RewriteLegs(const std::filesystem::path& programFolder,
                           const ProcedureAddress& procedure, const std::vector<LegRow>& legs);
 
@@ -33,7 +34,8 @@ RewriteStatus RewriteLegs(const std::filesystem::path& programFolder,
 RewriteStatus DeleteProcedure(const std::filesystem::path& programFolder,
                               const ProcedureAddress& procedure);
 
-// Gives the procedure a new header with the name and runway (trimmed); its legs stay.
+// Gives the procedure's header the name and runway (trimmed); its other fields and its legs
+// stay (RenamedHeader).
 RewriteStatus ModifyProcedure(const std::filesystem::path& programFolder,
                               const ProcedureAddress& procedure, std::string_view name,
                               std::string_view runway);

@@ -90,7 +90,7 @@ std::vector<LegRow> ReadLegs(const std::filesystem::path& file, std::string_view
             continue;
         }
         LegRow leg{std::string(fields[1]), fields.size() > 2 ? std::string(fields[2]) : "",
-                   fields.size() > 3 ? std::string(fields[3]) : ""};
+                   fields.size() > 3 ? std::string(fields[3]) : "", LegOtherFields(line, fields)};
         legs.push_back(std::move(leg));
         if (fields.size() < 4) {
             break;

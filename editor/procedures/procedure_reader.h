@@ -33,7 +33,8 @@ std::optional<std::string> FindProcedureHeader(
     const std::function<void(const std::string&)>& passed = {});
 
 // The legs of the selected procedure: the leg records that follow its header, up to the first
-// line without "|". Empty when the file or the procedure is missing.
+// line without "|", each with its fields 4 on as they stand (LegOtherFields). Empty when the file
+// or the procedure is missing.
 std::vector<LegRow> ReadLegs(const std::filesystem::path& file, std::string_view entry,
                              int occurrence);
 std::vector<LegRow> ReadLegs(const std::filesystem::path& file, std::string_view entry,

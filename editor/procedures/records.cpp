@@ -1,6 +1,9 @@
 #include "records.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <span>
 
 namespace vantrel {
 
@@ -68,7 +71,33 @@ char* MakeRoom(std::string& text, std::size_t size) {
 }
 
 constexpr char kHeaderTail[] = "| |0|0|";
-constexpr char kLegTail[] = "| |TF|0|0|0|0|0|0|0|0|0|0|0|0|0";
+
+// A new record's fields from the first one that the editor does not show: header fields 3 to 6,
+// leg fields 4 to 18.
+constexpr std::size_t kFirstOtherHeaderField = 3;
+constexpr std::array<std::string_view, 4> kNewHeaderFields = {" ", "0", "0", ""};
+constexpr std::size_t kFirstOtherLegField = 4;
+constexpr std::array<std::string_view, 15> kNewLegFieldList = {
+    " ", "TF", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+constexpr std::size_t kFlyOverField = 15;
+
+// The line's fields from field `first` on as they stand, then the new record's values of the
+// fields it lacks (`defaults` begins with field `first`), joined by "|".
+std::string FieldsFrom(std::string_view line, const std::vector<std::string_view>& fields,
+                       std::size_t first, std::span<const std::string_view> defaults) {
+    std::string text;
+    if (fields.size() > first) {
+        // The fields are views into the line: the rest of the line is taken as it is.
+        text = line.substr(static_cast<std::size_t>(fields[first].data() - line.data()));
+    }
+    for (std::size_t i = std::max(fields.size(), first); i < first + defaults.size(); ++i) {
+        if (i > first) {
+            text += '|';
+        }
+        text += defaults[i - first];
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -79,15 +108,40 @@ void AppendHeaderRecord(std::string& text, std::string_view name, std::string_vi
 }
 
 void AppendLegRecord(std::string& text, const LegRow& leg) {
-    AppendLegRecord(text, leg.name, leg.latitude, leg.longitude);
+    AppendLegRecord(text, leg.name, leg.latitude, leg.longitude, leg.otherFields);
 }
 
 void AppendLegRecord(std::string& text, std::string_view name, std::string_view latitude,
-                     std::string_view longitude) {
-    char* at = MakeRoom(
-        text, 2 + name.size() + 1 + latitude.size() + 1 + longitude.size() + sizeof kLegTail - 1);
+                     std::string_view longitude, std::string_view otherFields) {
+    char* at = MakeRoom(text, 2 + name.size() + 1 + latitude.size() + 1 + longitude.size() + 1 +
+                                  otherFields.size());
     at = Put(Put(Put(Put(Put(Put(at, "S|"), name), "|"), latitude), "|"), longitude);
-    Put(at, kLegTail);
+    Put(Put(at, "|"), otherFields);
+}
+
+std::string RenamedHeader(std::string_view header, std::string_view name, std::string_view runway) {
+    std::string line = "P|";
+    line += name;
+    line += '|';
+    line += runway;
+    line += '|';
+    line += FieldsFrom(header, SplitFields(header), kFirstOtherHeaderField, kNewHeaderFields);
+    return line;
+}
+
+std::string LegOtherFields(std::string_view line, const std::vector<std::string_view>& fields) {
+    return FieldsFrom(line, fields, kFirstOtherLegField, kNewLegFieldList);
+}
+
+std::string_view LegField(const LegRow& leg, std::size_t index) {
+    const std::vector<std::string_view> fields = SplitFields(leg.otherFields);
+    const std::size_t at = index - kFirstOtherLegField;
+    return index >= kFirstOtherLegField && at < fields.size() ? fields[at] : std::string_view();
+}
+
+bool IsFlyOver(const LegRow& leg) {
+    const std::string_view flag = TrimBlanks(LegField(leg, kFlyOverField));
+    return !flag.empty() && flag != "0";
 }
 
 }  // namespace vantrel

@@ -11,20 +11,6 @@
 namespace vantrel {
 namespace {
 
-// Whether the folder holds an ordinary file whose name is exactly `name`. The folder is listed
-// rather than asked for the path, so that a file system that ignores letter case does not report
-// egll.txt for EGLL.txt.
-bool HasFileNamedExactly(const std::filesystem::path& folder, const std::filesystem::path& name) {
-    std::error_code error;
-    std::filesystem::directory_iterator entries(folder, error);
-    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-        if (entries->path().filename() == name && entries->is_regular_file(error)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Copies `file` to `repaired` with every line feed inside a line turned into CR LF; `changed`
 // tells whether any was found, `repairedMade` whether the copy was created here. False when
 // reading or writing failed.
@@ -57,8 +43,9 @@ bool WriteRepairedCopy(const std::filesystem::path& file, const std::filesystem:
 
 RepairOutcome RepairSeparators(const std::filesystem::path& programFolder, ProcedureKind kind,
                                std::string_view airport) {
-    const std::filesystem::path file = ProcedureFilePath(programFolder, kind, airport);
-    if (!HasFileNamedExactly(file.parent_path(), file.filename())) {
+    const std::filesystem::path file = FindProcedureFile(programFolder, kind, airport);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
         return RepairOutcome::NoFile;
     }
     const std::filesystem::path repaired = SiblingWithExtension(file, ".txt2");
@@ -81,7 +68,8 @@ RepairOutcome RepairSeparators(const std::filesystem::path& programFolder, Proce
     return written && !changed ? RepairOutcome::FileCorrect : RepairOutcome::Failed;
 }
 
-std::string RepairReportLine(RepairOutcome outcome, ProcedureKind kind, std::string_view airport) {
+std::string RepairReportLine(RepairOutcome outcome, ProcedureKind kind,
+                             const std::filesystem::path& fileName) {
     const std::string procedures = kind == ProcedureKind::Sid ? "SIDs" : "STARs";
     switch (outcome) {
         case RepairOutcome::NoFile:
@@ -93,13 +81,11 @@ std::string RepairReportLine(RepairOutcome outcome, ProcedureKind kind, std::str
                    " for this airport and the file is successfully modified.";
         case RepairOutcome::ReadOnly:
             return "There are " + procedures + " for this airport but the file " +
-                   PathText(ProcedureFileName(kind, airport)) +
-                   " is read-only; it keeps its former content.";
+                   PathText(fileName) + " is read-only; it keeps its former content.";
         case RepairOutcome::Failed:
             break;
     }
-    return "There are " + procedures + " for this airport but the file " +
-           PathText(ProcedureFileName(kind, airport)) +
+    return "There are " + procedures + " for this airport but the file " + PathText(fileName) +
            " could not be modified; it keeps its former content.";
 }
 

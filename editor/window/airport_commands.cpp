@@ -75,7 +75,7 @@ void EditorWindow::removeAirportRow(int row) {
     }
     List2->clear();
     List3->clear();
-    Label12->clear();
+    refreshAirportNote();
     clearShownProcedure();
 }
 
@@ -93,15 +93,16 @@ void EditorWindow::mnuApFix_Click() {
         return;
     }
     ChangeRecording change = recordAirportChange(AirportChange::FixLineEnds);
-    const RepairOutcome sid = RepairSeparators(context_.programFolder, ProcedureKind::Sid, airport);
-    const RepairOutcome star =
-        RepairSeparators(context_.programFolder, ProcedureKind::Star, airport);
+    QStringList report;
+    for (const ProcedureKind kind : {ProcedureKind::Sid, ProcedureKind::Star}) {
+        const RepairOutcome outcome = RepairSeparators(context_.programFolder, kind, airport);
+        const std::filesystem::path file = FindProcedureFile(context_.programFolder, kind, airport);
+        report << ToQt(
+            RepairReportLine(outcome, kind, file.lexically_relative(context_.programFolder)));
+    }
     change.written();
-    context_.prompts.message(this,
-                             "Fixing report:\r\n\r\n" +
-                                 ToQt(RepairReportLine(sid, ProcedureKind::Sid, airport)) + "\r\n" +
-                                 ToQt(RepairReportLine(star, ProcedureKind::Star, airport)),
-                             "Report", PromptButtons::Ok, PromptIcon::Information);
+    context_.prompts.message(this, "Fixing report:\r\n\r\n" + report.join("\r\n"), "Report",
+                             PromptButtons::Ok, PromptIcon::Information);
     List1_Click();
     // The procedure shown is read again from the repaired file, where it is still there.
     if (shown_ && shown_->airport == airport) {

@@ -62,7 +62,7 @@ QString FileText(const std::filesystem::path& programFolder, const std::filesyst
 
 QString NotWrittenText(RewriteStatus status, const std::filesystem::path& programFolder,
                        ProcedureKind kind, std::string_view airport) {
-    const std::filesystem::path path = ProcedureFilePath(programFolder, kind, airport);
+    const std::filesystem::path path = FindProcedureFile(programFolder, kind, airport);
     const QString file = FileText(programFolder, path);
     QString reason;
     switch (status) {

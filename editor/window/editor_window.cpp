@@ -14,6 +14,9 @@
 #include <QTreeWidget>
 
 #include "airport_catalogue.h"
+#include "airport_check.h"
+#include "airport_notes.h"
+#include "ascii_case.h"
 #include "bare_line_feed.h"
 #include "edit_messages.h"
 #include "event_pump.h"
@@ -371,11 +374,14 @@ void EditorWindow::List1_Click() {
     }
     const std::string airport = FromQt(List1->item(row)->text());
     QStringList unreadable;
-    QStringList lineFeedsAlone;
+    QStringList twinsNote;
+    // Listed once per airport selected: its files, and those of one kind whose names differ only
+    // in case.
+    const ProcedureFileNames names(context_.programFolder);
     for (ProcedureKind kind : {ProcedureKind::Sid, ProcedureKind::Star}) {
         QListWidget* list = procedureList(kind);
         list->clear();
-        const std::filesystem::path file = ProcedureFilePath(context_.programFolder, kind, airport);
+        const std::filesystem::path file = names.path(kind, airport);
         ReadStatus status;
         for (const auto& entry : ReadProcedureList(file, status)) {
             list->addItem(ToQt(entry));
@@ -385,15 +391,52 @@ void EditorWindow::List1_Click() {
         if (status == ReadStatus::Failed) {
             unreadable << FileText(context_.programFolder, file);
         }
-        if (FileHoldsBareLineFeed(file)) {
-            lineFeedsAlone << FileText(context_.programFolder, file);
+        const std::vector<std::filesystem::path> existing = names.existing(kind, airport);
+        if (existing.size() > 1) {
+            twinsNote << ToQt(CaseTwinsText(existing, names.name(kind, airport))) + ".";
         }
     }
-    Label12->setText(lineFeedsAlone.isEmpty() ? QString() : LineFeedsAloneText(lineFeedsAlone));
+    selectedAirportTwins_ = twinsNote;
+    selectedAirportData_ = ReadAirports(context_.programFolder, {airport});
+    refreshAirportNote();
     if (!unreadable.isEmpty()) {
         context_.prompts.message(this, ListsNotReadText(unreadable), kNotReadTitle,
                                  PromptButtons::Ok, PromptIcon::Exclamation);
     }
+}
+
+const AirportRecord* EditorWindow::selectedAirportRecord() const {
+    const auto found = selectedAirportData_.airports.find(UpperAscii(selectedAirport()));
+    return found == selectedAirportData_.airports.end() ? nullptr : &found->second;
+}
+
+void EditorWindow::refreshAirportNote() {
+    const std::string airport = selectedAirport();
+    QStringList notes;
+    if (!airport.empty()) {
+        notes = selectedAirportTwins_;
+        QStringList lineFeedsAlone;
+        std::vector<KindText> texts;
+        for (ProcedureKind kind : {ProcedureKind::Sid, ProcedureKind::Star}) {
+            const std::filesystem::path file =
+                FindProcedureFile(context_.programFolder, kind, airport);
+            if (std::optional<std::string> bytes = ReadFileBytes(file)) {
+                if (HoldsBareLineFeed(*bytes)) {
+                    lineFeedsAlone << FileText(context_.programFolder, file);
+                }
+                texts.push_back({kind, std::move(*bytes)});
+            }
+        }
+        if (!lineFeedsAlone.isEmpty()) {
+            notes.prepend(LineFeedsAloneText(lineFeedsAlone));
+        }
+        for (const std::string& note : OfferNotes(airport, texts, selectedAirportData_)) {
+            notes << ToQt(note);
+        }
+    }
+    // The label shows three lines; the whole note shows when the mouse rests on it.
+    Label12->setText(notes.join("\n"));
+    Label12->setToolTip(notes.join("\n"));
 }
 
 void EditorWindow::List2_Click() {
@@ -428,7 +471,7 @@ void EditorWindow::showProcedure(ProcedureKind kind) {
         other->clearSelection();
     }
     const std::filesystem::path file =
-        ProcedureFilePath(context_.programFolder, kind, selected->airport);
+        FindProcedureFile(context_.programFolder, kind, selected->airport);
     ReadStatus status;
     const std::vector<LegRow> legs = ReadLegs(file, selected->entry, selected->occurrence, status);
     if (status == ReadStatus::Failed) {
@@ -443,6 +486,8 @@ void EditorWindow::showProcedure(ProcedureKind kind) {
     showLegs(legs);
     Label7->setText(ToQt(LabelPrefix(kind)) + ToQt(selected->airport));
     shown_ = std::move(selected);
+    const AirportRecord* airport = selectedAirportRecord();
+    shownAirport_ = airport ? std::optional<AirportRecord>(*airport) : std::nullopt;
     refreshMap();
 }
 
@@ -464,6 +509,7 @@ void EditorWindow::clearShownProcedure() {
     ListView1->clear();
     Label7->clear();
     shown_.reset();
+    shownAirport_.reset();
     refreshMap();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "airports_file.h"
 #include "app_context.h"
 #include "change_texts.h"
 #include "entry_list.h"
@@ -131,6 +132,13 @@ class EditorWindow : public QWidget {
     // can be written into it (when none is shown, under `title`) and gives none.
     const ShownProcedure* shownProcedureToChange(const QString& title);
     std::string selectedAirport() const;
+    // What airports.txt holds of the selected airport; none when it does not hold it or is
+    // missing.
+    const AirportRecord* selectedAirportRecord() const;
+    // The line below the finder: what is wrong with the selected airport's files, and what of
+    // their procedures vasFMC drops or never offers. Read from the files anew; airports.txt and
+    // the folders' names are read once per airport selected.
+    void refreshAirportNote();
     EntryList* procedureList(ProcedureKind kind) const;
     // Selects the procedure's row in its list, without loading it; false when the list does not
     // hold it.
@@ -219,6 +227,13 @@ class EditorWindow : public QWidget {
     QPointer<QWidget> dialog_;
     QPointer<MapWindow> map_;
     std::optional<ShownProcedure> shown_;
+    // What airports.txt holds of the selected airport, read when it was selected.
+    AirportsRead selectedAirportData_;
+    // The notes on its files of one kind whose names differ only in case, found when it was
+    // selected: no command makes or removes such a file.
+    QStringList selectedAirportTwins_;
+    // Of the shown procedure's airport, for the map: none when airports.txt does not hold it.
+    std::optional<AirportRecord> shownAirport_;
     // The lists grow with the window; the layout in twips is its smallest size.
     StretchLayout layout_;
 };

@@ -223,7 +223,7 @@ ChangeRecording EditorWindow::recordLegChange(LegChange change, const std::strin
     return ChangeRecording(
         *this, LegChangeText(change, leg, shown_->kind, shown_->entry, shown_->airport),
         shown_->airport,
-        {ProcedureFilePath(context_.programFolder, shown_->kind, shown_->airport)});
+        {FindProcedureFile(context_.programFolder, shown_->kind, shown_->airport)});
 }
 
 ChangeRecording EditorWindow::recordProcedureChange(ProcedureKind kind, ProcedureChange change,
@@ -234,16 +234,21 @@ ChangeRecording EditorWindow::recordProcedureChange(ProcedureKind kind, Procedur
         *this,
         ProcedureChangeText(change, kind, selected ? selected->entry : std::string(), airport,
                             newEntry),
-        airport, {ProcedureFilePath(context_.programFolder, kind, airport)},
+        airport, {FindProcedureFile(context_.programFolder, kind, airport)},
         change == ProcedureChange::Add ? std::optional(kind) : std::nullopt);
 }
 
 ChangeRecording EditorWindow::recordAirportChange(AirportChange change) {
     const std::string airport = selectedAirport();
-    return ChangeRecording(
-        *this, AirportChangeText(change, airport), airport,
-        {ProcedureFilePath(context_.programFolder, ProcedureKind::Sid, airport),
-         ProcedureFilePath(context_.programFolder, ProcedureKind::Star, airport)});
+    // Every file of the airport, under each letter case the folders hold it.
+    const ProcedureFileNames names(context_.programFolder);
+    std::vector<std::filesystem::path> files;
+    for (const ProcedureKind kind : {ProcedureKind::Sid, ProcedureKind::Star}) {
+        for (const std::filesystem::path& name : names.existing(kind, airport)) {
+            files.push_back(context_.programFolder / name);
+        }
+    }
+    return ChangeRecording(*this, AirportChangeText(change, airport), airport, files);
 }
 
 }  // namespace vantrel

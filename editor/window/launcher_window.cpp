@@ -1,5 +1,6 @@
 #include "launcher_window.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLinearGradient>
@@ -10,6 +11,8 @@
 
 #include "converter_window.h"
 #include "editor_window.h"
+#include "folder_choice.h"
+#include "text_codec.h"
 #include "twips.h"
 
 namespace vantrel {
@@ -80,7 +83,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 LauncherWindow::LauncherWindow(AppContext& context) : context_(context) {
     setObjectName("frmMain");
     setWindowTitle("VANTREL");
-    setFixedSize(TwipsSize(7590, 4560));
+    // The layout's 7590 x 4560 twips and a line below the buttons for the folder in use.
+    setFixedSize(TwipsSize(7590, 5160));
 
     auto* image = new QLabel(this);
     image->setObjectName("Image1");
@@ -95,8 +99,28 @@ LauncherWindow::LauncherWindow(AppContext& context) : context_(context) {
                                 TwipsRect(120, 3120, 3495, 1335));
     auto* command2 = MakeButton(this, "Command2", "Convert FSNavigator SIDs/STARs to vasFMC",
                                 TwipsRect(3960, 3120, 3495, 1335));
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+    Label1->setGeometry(TwipsRect(120, 4680, 5640, 330));
+    Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* command3 = new QPushButton("Choose Folder...", this);
+    command3->setObjectName("Command3");
+    command3->setGeometry(TwipsRect(5880, 4635, 1575, 420));
+    showFolder();
+
     connect(command1, &QPushButton::clicked, this, &LauncherWindow::Command1_Click);
     connect(command2, &QPushButton::clicked, this, &LauncherWindow::Command2_Click);
+    connect(command3, &QPushButton::clicked, this, &LauncherWindow::Command3_Click);
+}
+
+// A long path loses its middle, so that its start and its last folders show; the whole path shows
+// when the mouse rests on it.
+void LauncherWindow::showFolder() {
+    const QString folder = QDir::toNativeSeparators(FromPath(context_.programFolder));
+    const QString caption = "Folder: ";
+    const int room = Label1->width() - Label1->fontMetrics().horizontalAdvance(caption);
+    Label1->setText(caption + Label1->fontMetrics().elidedText(folder, Qt::ElideMiddle, room));
+    Label1->setToolTip(folder);
 }
 
 void LauncherWindow::Command1_Click() {
@@ -107,6 +131,29 @@ void LauncherWindow::Command1_Click() {
     editor_ = new EditorWindow(context_, this);
     editor_->Form_Load();
     editor_->show();
+}
+
+void LauncherWindow::Command3_Click() {
+    const QString chosen = context_.prompts.folderName(this, "Choose the folder to work on",
+                                                       FromPath(context_.programFolder));
+    if (chosen.isEmpty()) {
+        return;
+    }
+    if (const QString refusal = FolderRefusalText(chosen); !refusal.isEmpty()) {
+        context_.prompts.message(this, refusal, "Choose Folder", PromptButtons::Ok,
+                                 PromptIcon::Exclamation);
+        return;
+    }
+    const std::filesystem::path folder = ToPath(QDir(chosen).absolutePath());
+    if (folder != context_.programFolder) {
+        // The changes made so far were made in the other folder: undo and redo stay with it.
+        context_.history = EditHistory();
+    }
+    context_.programFolder = folder;
+    showFolder();
+    if (context_.rememberFolder) {
+        context_.rememberFolder(context_.programFolder);
+    }
 }
 
 void LauncherWindow::Command2_Click() {

@@ -17,17 +17,26 @@
 #include "text_codec.h"
 
 namespace vantrel {
+namespace {
+
+// A row keeps the leg's fields that the list does not show, as the file holds them, in its data.
+constexpr int kOtherFieldsRole = Qt::UserRole;
+
+}  // namespace
+
 std::vector<LegRow> EditorWindow::shownLegs() const {
     std::vector<LegRow> legs;
     legs.reserve(ListView1->topLevelItemCount());
     for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = ListView1->topLevelItem(i);
-        legs.push_back({FromQt(item->text(0)), FromQt(item->text(1)), FromQt(item->text(2))});
+        legs.push_back({FromQt(item->text(0)), FromQt(item->text(1)), FromQt(item->text(2)),
+                        item->data(0, kOtherFieldsRole).toByteArray().toStdString()});
     }
     return legs;
 }
 
-// Rows stay in place: only their texts change, and rows are added or removed at the end.
+// Rows stay in place: only their texts and kept fields change, and rows are added or removed at
+// the end.
 void EditorWindow::showLegs(const std::vector<LegRow>& legs) {
     const int count = static_cast<int>(legs.size());
     while (ListView1->topLevelItemCount() > count) {
@@ -43,6 +52,7 @@ void EditorWindow::showLegs(const std::vector<LegRow>& legs) {
         item->setText(0, ToQt(legs[i].name));
         item->setText(1, ToQt(legs[i].latitude));
         item->setText(2, ToQt(legs[i].longitude));
+        item->setData(0, kOtherFieldsRole, QByteArray::fromStdString(legs[i].otherFields));
     }
 }
 
@@ -65,6 +75,8 @@ std::optional<RewriteStatus> EditorWindow::RewriteLegs() {
 bool EditorWindow::rewriteLegsOrRestore(const std::vector<LegRow>& former, int formerSelected) {
     const std::optional<RewriteStatus> status = RewriteLegs();
     if (status == RewriteStatus::Done) {
+        // A procedure that had no legs has some now, or the other way round.
+        refreshAirportNote();
         return true;
     }
     showLegs(former);

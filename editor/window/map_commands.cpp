@@ -43,7 +43,8 @@ void EditorWindow::refreshMap() {
         return;
     }
     if (shown_) {
-        map_->setContent({Label7->text(), ToQt(shown_->entry), shownLegs(), selectedLeg()});
+        map_->setContent({Label7->text(), ToQt(shown_->entry), shownLegs(), selectedLeg(),
+                          shownAirport_, shown_->kind});
     } else {
         map_->setContent({});
     }

@@ -8,6 +8,8 @@
 #include <numbers>
 #include <optional>
 
+#include "procedure_entry.h"
+#include "records.h"
 #include "text_codec.h"
 
 namespace vantrel {
@@ -20,6 +22,10 @@ constexpr double kSide = 10;
 constexpr double kMargin = 0.12;
 constexpr double kFixRadius = 5;
 constexpr double kSelectedRadius = 7;
+// The ring around a fix that vasFMC flies over, outside its symbol.
+constexpr double kFlyOverGap = 3;
+constexpr double kAirportRadius = 5;
+constexpr double kThresholdHalf = 3.5;
 // Least distance between two grid lines, in pixels, so that their labels do not collide.
 constexpr double kLatitudeLineGap = 60;
 constexpr double kLongitudeLineGap = 90;
@@ -187,21 +193,54 @@ double FixRadius(bool selected) {
     return selected ? kSelectedRadius : kFixRadius;
 }
 
-void DrawFixName(QPainter& painter, const QRectF& box, const QString& name, bool selected) {
-    painter.setFont(MapFont(8, selected));
-    DrawLabel(painter, box, name, 0xff1a1a1a);
-}
-
 double CoveredArea(const QRectF& box, const QRectF& other) {
     const QRectF common = box.intersected(other);
     return common.isEmpty() ? 0 : common.width() * common.height();
 }
 
-void DrawFixSymbol(QPainter& painter, QPointF at, bool selected) {
+void DrawFixSymbol(QPainter& painter, QPointF at, bool selected, bool flyOver) {
+    if (flyOver) {
+        const double ring = FixRadius(selected) + kFlyOverGap;
+        painter.setPen(QPen(QColor::fromRgb(selected ? kMapSelected : kMapFix), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(at, ring, ring);
+    }
     painter.setPen(QPen(QColor(0x1a, 0x1a, 0x1a), 1.2));
     painter.setBrush(QColor::fromRgb(selected ? kMapSelected : kMapFix));
     painter.drawEllipse(at, FixRadius(selected), FixRadius(selected));
 }
+
+// A thin dashed line from a runway's threshold to the fix where the route leaves or meets it.
+void DrawRunwayLine(QPainter& painter, QPointF threshold, QPointF joined) {
+    painter.setPen(QPen(QColor::fromRgb(kMapRunway), 1.2, Qt::DashLine));
+    painter.drawLine(threshold, joined);
+}
+
+void DrawThreshold(QPainter& painter, QPointF at) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgb(kMapRunway));
+    painter.drawRect(QRectF(at - QPointF(kThresholdHalf, kThresholdHalf),
+                            QSizeF(2 * kThresholdHalf, 2 * kThresholdHalf)));
+}
+
+// The airport's reference point: a disc in a ring.
+void DrawAirportSymbol(QPainter& painter, QPointF at) {
+    painter.setPen(QPen(QColor::fromRgb(kMapAirport), 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(at, kAirportRadius + 3, kAirportRadius + 3);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgb(kMapAirport));
+    painter.drawEllipse(at, kAirportRadius, kAirportRadius);
+}
+
+// A name beside a symbol: a fix's, a runway's or the airport's.
+struct MapLabel {
+    QPointF at;     // the symbol's centre
+    double radius;  // how far the symbol reaches
+    QString text;
+    QFont font;
+    QRgb colour;
+};
 
 void DrawTitle(QPainter& painter, QSize size, const QString& title, double totalNm, bool route) {
     const QRectF band(kSide, 0, size.width() - 2 * kSide, kTitleBand);
@@ -223,13 +262,30 @@ PlacedLegs PlaceLegs(const std::vector<LegRow>& legs) {
         const LegPosition position = ReadLegPosition(legs[i].latitude, legs[i].longitude);
         const int row = static_cast<int>(i);
         if (position.point) {
-            placed.fixes.push_back({row, ToQt(legs[i].name), *position.point});
+            placed.fixes.push_back({row, ToQt(legs[i].name), *position.point, IsFlyOver(legs[i])});
             continue;
         }
         const QString name = legs[i].name.empty() ? QString() : " (" + ToQt(legs[i].name) + ")";
         placed.unusable.push_back(
             {row,
              QString("Row %1%2 not drawn: %3").arg(row + 1).arg(name, ToQt(position.problem))});
+    }
+    return placed;
+}
+
+PlacedAirport PlaceAirport(const MapContent& content) {
+    PlacedAirport placed;
+    if (!content.airport) {
+        return placed;
+    }
+    const AirportRecord& airport = *content.airport;
+    placed.code = ToQt(airport.code);
+    placed.reference = ReadLegPosition(airport.latitude, airport.longitude).point;
+    const std::string entry = FromQt(content.procedure);
+    for (const RunwayRecord& runway : RunwaysOf(airport, SplitEntry(entry).runway)) {
+        if (const auto point = ReadLegPosition(runway.latitude, runway.longitude).point) {
+            placed.thresholds.emplace_back(ToQt(runway.identifier), *point);
+        }
     }
     return placed;
 }
@@ -277,11 +333,18 @@ QRectF MapArea(QSize pictureSize) {
                   pictureSize.height() - kTitleBand - kScaleBand);
 }
 
-MapProjection ProjectionFor(const PlacedLegs& placed, QSize pictureSize) {
+MapProjection ProjectionFor(const PlacedLegs& placed, QSize pictureSize,
+                            const PlacedAirport& airport) {
     std::vector<GeoPoint> points;
     points.reserve(placed.fixes.size());
     for (const PlacedFix& fix : placed.fixes) {
         points.push_back(fix.point);
+    }
+    if (airport.reference) {
+        points.push_back(*airport.reference);
+    }
+    for (const auto& [runway, point] : airport.thresholds) {
+        points.push_back(point);
     }
     return MapProjection(points, MapArea(pictureSize));
 }
@@ -305,13 +368,20 @@ QImage DrawMap(const MapContent& content, QSize pictureSize) {
     } else if (placed.fixes.empty()) {
         DrawNote(painter, area, "No leg has coordinates that can be drawn");
     } else {
-        const MapProjection projection = ProjectionFor(placed, pictureSize);
+        const PlacedAirport airport = PlaceAirport(content);
+        const MapProjection projection = ProjectionFor(placed, pictureSize, airport);
         painter.save();
         painter.setClipRect(area);
         DrawGrid(painter, projection, area);
         std::vector<QPointF> at;
         for (const PlacedFix& fix : placed.fixes) {
             at.push_back(projection.toPixel(fix.point));
+        }
+        std::vector<QPointF> thresholds;
+        const QPointF joined = content.kind == ProcedureKind::Sid ? at.front() : at.back();
+        for (const auto& [runway, point] : airport.thresholds) {
+            thresholds.push_back(projection.toPixel(point));
+            DrawRunwayLine(painter, thresholds.back(), joined);
         }
         for (std::size_t i = 1; i < placed.fixes.size(); ++i) {
             const double distanceNm =
@@ -320,30 +390,55 @@ QImage DrawMap(const MapContent& content, QSize pictureSize) {
             DrawLeg(painter, at[i - 1], at[i], distanceNm,
                     placed.fixes[i].row == content.selectedRow);
         }
-        // Names go under the symbols, and the selected fix over every other one.
+        // Names go under the symbols, each where it covers no other symbol or name, and the
+        // selected fix over every other symbol.
+        std::vector<MapLabel> labels;
+        for (std::size_t i = 0; i < placed.fixes.size(); ++i) {
+            const PlacedFix& fix = placed.fixes[i];
+            const bool selected = fix.row == content.selectedRow;
+            labels.push_back({at[i], FixRadius(selected) + (fix.flyOver ? kFlyOverGap + 1 : 0),
+                              fix.name, MapFont(8, selected), 0xff1a1a1a});
+        }
+        for (std::size_t i = 0; i < thresholds.size(); ++i) {
+            labels.push_back({thresholds[i], kThresholdHalf + 1, airport.thresholds[i].first,
+                              MapFont(7.5, true), kMapRunway});
+        }
+        std::optional<QPointF> reference;
+        if (airport.reference) {
+            reference = projection.toPixel(*airport.reference);
+            labels.push_back(
+                {*reference, kAirportRadius + 4, airport.code, MapFont(7.5, true), kMapAirport});
+        }
+        std::vector<QPointF> labelAt;
         std::vector<QSizeF> sizes;
         std::vector<double> radii;
-        for (const PlacedFix& fix : placed.fixes) {
-            const bool selected = fix.row == content.selectedRow;
-            painter.setFont(MapFont(8, selected));
-            sizes.push_back(TextBox(painter, fix.name).size());
-            radii.push_back(FixRadius(selected));
+        for (const MapLabel& label : labels) {
+            painter.setFont(label.font);
+            labelAt.push_back(label.at);
+            sizes.push_back(TextBox(painter, label.text).size());
+            radii.push_back(label.radius);
         }
-        const std::vector<QRectF> boxes = FixNameBoxes(at, sizes, radii);
-        for (std::size_t i = 0; i < placed.fixes.size(); ++i) {
-            DrawFixName(painter, boxes[i], placed.fixes[i].name,
-                        placed.fixes[i].row == content.selectedRow);
+        const std::vector<QRectF> boxes = FixNameBoxes(labelAt, sizes, radii);
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            painter.setFont(labels[i].font);
+            DrawLabel(painter, boxes[i], labels[i].text, labels[i].colour);
+        }
+        for (const QPointF& threshold : thresholds) {
+            DrawThreshold(painter, threshold);
+        }
+        if (reference) {
+            DrawAirportSymbol(painter, *reference);
         }
         std::optional<std::size_t> selected;
         for (std::size_t i = 0; i < placed.fixes.size(); ++i) {
             if (placed.fixes[i].row == content.selectedRow) {
                 selected = i;
             } else {
-                DrawFixSymbol(painter, at[i], false);
+                DrawFixSymbol(painter, at[i], false, placed.fixes[i].flyOver);
             }
         }
         if (selected) {
-            DrawFixSymbol(painter, at[*selected], true);
+            DrawFixSymbol(painter, at[*selected], true, placed.fixes[*selected].flyOver);
         }
         painter.restore();
         DrawScaleBar(painter, projection, area);

@@ -91,6 +91,18 @@ void EditorWindow::procedureDialogOk(ProcedureDialog* dialog) {
                                  PromptIcon::Exclamation);
         return;
     }
+    // vasFMC never offers a procedure whose runway the airport does not have in airports.txt;
+    // the user may still mean it (the file may be older or newer than the procedure).
+    if (const AirportRecord* airport = selectedAirportRecord();
+        airport && !OffersRunway(*airport, runway) &&
+        context_.prompts.message(dialog,
+                                 "vasFMC offers " + ToQt(EntryText(name, runway)) +
+                                     " for no runway: " + ToQt(RunwaysText(*airport)) +
+                                     ". Keep it?",
+                                 dialog->windowTitle(), PromptButtons::YesNo,
+                                 PromptIcon::Exclamation) != PromptAnswer::Yes) {
+        return;
+    }
     const QString caption = dialog->windowTitle();
     for (const DialogMode& mode : kDialogModes) {
         if (!caption.contains(mode.caption)) {
@@ -134,6 +146,7 @@ void EditorWindow::procedureDialogOk(ProcedureDialog* dialog) {
                 dialog, NotWrittenText(status, context_.programFolder, mode.kind, airport),
                 kNotWrittenTitle, PromptButtons::Ok, PromptIcon::Exclamation);
         }
+        refreshAirportNote();
         break;
     }
     dialog->close();
@@ -170,6 +183,7 @@ void EditorWindow::deleteProcedure(ProcedureKind kind) {
     if (deleted == shown_) {
         clearShownProcedure();
     }
+    refreshAirportNote();
 }
 
 }  // namespace vantrel

@@ -87,8 +87,9 @@ walk_files_match() {
 }
 
 # The steps, on the demo folder: EDDM, its second SID BIBAG1S, its leg BIBAG moved down; a fix
-# added to it from the legs list's menu; the STAR ROKIL1A shown and its leg WLD moved up. The three
-# changes undone with Ctrl+Z, which leaves every file as in demo/, and redone with Ctrl+Y and
+# added to it from the legs list's menu; the STAR ROKIL1A shown and its leg WLD moved up, every leg
+# of it carrying its waypoint name, leg type, restrictions and fly-over flag, which must stay. The
+# three changes undone with Ctrl+Z, which leaves every file as in demo/, and redone with Ctrl+Y and
 # Ctrl+Shift+Z; then EDDM deleted with the Delete key, and its files back with Ctrl+Z.
 walk_steps() {
     local launcher editor dialog
@@ -138,11 +139,12 @@ walk_steps() {
     walk_keys ctrl+z
 }
 
-# walk_session FOLDER: starts Vantrel in FOLDER on the display at hand, walks, and stops it.
+# walk_session FOLDER: starts Vantrel in FOLDER on the display at hand, walks, and stops it. Its
+# settings are its own, so that no folder chosen in a launcher before takes the place of FOLDER.
 walk_session() {
     local steps
     cd "$1" || return 1
-    QT_QPA_PLATFORM=xcb ./Vantrel >vantrel.log 2>&1 &
+    XDG_CONFIG_HOME=$1/.config QT_QPA_PLATFORM=xcb ./Vantrel >vantrel.log 2>&1 &
     WALK_PID=$!
     walk_steps
     steps=$?
@@ -166,7 +168,7 @@ walk_editor() {
         say "a step of the walk failed"
     fi
     if [ $status = 0 ]; then
-        say "Editor walk passed: clicks on an airport, a SID, a leg and the move buttons, a fix added from the menu, the changes undone and redone with Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z, an airport deleted and brought back with Ctrl+Z, every procedure file as expected"
+        say "Editor walk passed: clicks on an airport, a SID, a leg and the move buttons, a fix added from the menu, a STAR's leg moved with all its fields, the changes undone and redone with Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z, an airport deleted and brought back with Ctrl+Z, every procedure file as expected"
         rm -rf "$scratch"
     else
         walk_fail "see $scratch"

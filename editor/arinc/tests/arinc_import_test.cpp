@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "arinc_fixture.h"
 #include "import_report_text.h"
 #include "procedure_check.h"
@@ -286,6 +288,28 @@ TEST(ArincImport, AirportsWithFilesAreKeptUnlessReplacingIsAskedForOnce) {
     replace.askReplace = [&](std::string_view) { return ++asked, false; };
     EXPECT_EQ(import.run(replace).airportsWritten, 2u);
     EXPECT_EQ(asked, 1);
+}
+
+TEST(ArincImport, WritesIntoTheFilesAsTheFolderNamesThemAndNamesNewOnesLikeThem) {
+    const std::string kabc = Lines({
+        ProcedureLine({'E', "KABC", "ABC1", '2', "", "010", "BRAVO", "K6EA", "IF"}),
+    });
+    Import import(Lines(Concat({&kFixRecords, &kSidRecords, &kStarRecords})) + kabc);
+    // xVasFMC's folder on Linux: every name in lower case.
+    import.folder.write("sid/kxyz.txt", "P|OLD|09| |0|0|\r\n");
+    ImportOptions options;
+    options.replace = true;
+    EXPECT_EQ(import.run(options).airportsWritten, 2u);
+    EXPECT_EQ(import.file("sid/kxyz.txt"), ExpectedSids(true));
+    EXPECT_EQ(import.file("star/kxyz.txt"), ExpectedStars(true));
+    EXPECT_EQ(import.file("star/kabc.txt"), Procedure("ABC1", "ALL", {kBravo}));
+    for (const char* file : {"sid/KXYZ.txt", "star/KXYZ.txt", "star/KABC.txt"}) {
+        const auto entries = std::filesystem::directory_iterator(
+            import.folder.path() / std::filesystem::path(file).parent_path());
+        EXPECT_TRUE(std::none_of(begin(entries), end(entries), [&](const auto& entry) {
+            return entry.path().filename() == std::filesystem::path(file).filename();
+        })) << file;
+    }
 }
 
 TEST(ArincImport, AnAirportWithAReadOnlyFileIsSkippedWithBothFilesKept) {

@@ -67,7 +67,7 @@ TEST(CliCommandLine, WorksInTheFolderOfTheExecutableWithoutFolderOption) {
     TempFolder folder;
     const auto program = folder.path() / "vantrel-cli";
     std::filesystem::copy_file(VANTREL_CLI, program);
-    folder.write("sid/EGLL.txt", "P|A|09|\r\n");
+    folder.write("sid/EGLL.txt", "P|A|09|\r\nS|X|1|2| |TF|0|0|0|0|0|0|0|0|0|0|0|0|0\r\n");
 
     const CliRun run = RunCli({"check"}, program);
     EXPECT_EQ(run.status, 1);

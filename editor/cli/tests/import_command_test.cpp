@@ -39,6 +39,30 @@ std::string ReportText(const ImportReport& report, const std::filesystem::path& 
     return text;
 }
 
+TEST(CliImport, WritesIntoALowerCaseFolderAsXVasfmcNamesIt) {
+    const TempFolder folder, input;
+    const auto file = input.write("FAACIFP18", kFile);
+    folder.write("sid/kxyz.txt", "P|OLD|09| |0|0|\r\nS|X|1|2" + kTail);
+    folder.write("star/klga.txt", "P|OLD|09| |0|0|\r\nS|X|1|2" + kTail);
+
+    const CliRun run = RunCliIn(folder.path(), {"import", "--replace", file.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              "2 airports written with 3 procedures.\n1 procedure skipped:\n" + kGhost + "\n");
+    const auto contents = FolderContents(folder.path());
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : contents) {
+        names.push_back(name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"sid/kxyz.txt", "star/kabc.txt", "star/klga.txt"}));
+    EXPECT_EQ(ReadBytes(folder.path() / "sid/kxyz.txt"), kDeezSids);
+
+    // The files are the airports' for check, whatever case the code is typed in.
+    const CliRun check = RunCliIn(folder.path(), {"check", "kxyz", "KABC"});
+    EXPECT_EQ(check.status, 0);
+    EXPECT_EQ(check.out, "");
+}
+
 TEST(CliImport, AgreesWithTheImportOnTheSameFolder) {
     const TempFolder core, cli, input;
     const auto file = input.write("FAACIFP18", kFile);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "conversion_report_text.h"
 #include "procedure_reader.h"
 #include "shown_file_names.h"
@@ -118,6 +120,53 @@ TEST(ConvertFolder, TheLaterFileOfAnAirportWins) {
     EXPECT_EQ(ReadBytes(folder.path() / "sid/EDDF.txt"), SidFile("FIRST1"));
     EXPECT_EQ(ConvertFolder(folder.path(), {"EDDF.ssa", "EDDF2.ssa"}).converted, 2u);
     EXPECT_EQ(ReadBytes(folder.path() / "sid/EDDF.txt"), SidFile("SECOND1"));
+}
+
+TEST(ConvertFolder, WritesIntoTheFilesAsTheFolderNamesThemAndNamesNewOnesLikeThem) {
+    const struct {
+        const char* what;
+        std::vector<std::string> before;
+        std::vector<std::string> after;  // every file of the sid and star folders
+        const char* eddfSid;
+    } cases[] = {
+        {"xVasFMC's lower-case folder",
+         {"sid/eddf.txt", "star/lowi.txt"},
+         {"sid/aaaa.txt", "sid/eddf.txt", "star/aaaa.txt", "star/eddf.txt", "star/lowi.txt"},
+         "sid/eddf.txt"},
+        {"a folder in upper case",
+         {"star/LOWI.txt"},
+         {"sid/AAAA.txt", "sid/EDDF.txt", "star/AAAA.txt", "star/EDDF.txt", "star/LOWI.txt"},
+         "sid/EDDF.txt"},
+        {"an empty folder",
+         {},
+         {"sid/AAAA.txt", "sid/EDDF.txt", "star/AAAA.txt", "star/EDDF.txt"},
+         "sid/EDDF.txt"},
+        {"existing names kept in a mixed folder",
+         {"sid/eddf.txt", "star/Eddf.txt", "star/LOWI.txt"},
+         {"sid/AAAA.txt", "sid/eddf.txt", "star/AAAA.txt", "star/Eddf.txt", "star/LOWI.txt"},
+         "sid/eddf.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        for (const std::string& file : c.before) {
+            folder.write(file, "P|OLD|25C| |0|0|\r\n");
+        }
+        folder.write("EDDF.ssa", FsnavFile("K=EDDF", "NEW1"));
+        folder.write("AAAA.ssa", FsnavFile("K=AAAA", "NEW2"));
+        EXPECT_EQ(ConvertFolder(folder.path(), {"EDDF.ssa", "AAAA.ssa"}).converted, 2u);
+        Names files;
+        for (const char* kind : {"sid", "star"}) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path() / kind)) {
+                files.push_back(std::string(kind) + "/" + entry.path().filename().string());
+            }
+        }
+        std::sort(files.begin(), files.end());
+        Names expected = c.after;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(files, expected);
+        EXPECT_EQ(ReadBytes(folder.path() / c.eddfSid), SidFile("NEW1"));
+    }
 }
 
 TEST(ConvertFolder, TheDemoFilesBecomeProceduresTheEditorLists) {

@@ -30,22 +30,34 @@ TEST(LoadAirportList, TakesEveryNamedFileAsTheFoldersHoldThem) {
         "sid/EGLL.txt",
         "sid/EGLL.tmp",     // a left-over temporary file is a second entry
         "sid/README",       // no extension: nothing
-        "sid/egll.txt",     // lower case stays lower case, sorted without case
+        "sid/egll.txt",     // the same name in other case: the same file for vasFMC
         "sid/A.B.txt",      // the code ends at the first dot
         "sid/.hidden.txt",  // hidden files are not listed
         "star/EGLL.txt",
         "star/README",
-        "star/KJFK.txt",
+        "star/kjfk.txt",  // codes are listed in upper case
         "star/ZZZZ.tmp",
     });
     std::filesystem::create_directories(folder.path() / "sid" / "FOLDER.txt");
-    // EGLL.tmp, EGLL.txt and egll.txt sort together, letter case ignored. Where file names ignore
-    // letter case (Windows), egll.txt is EGLL.txt written again.
-    const bool namesKeepCase = !std::filesystem::equivalent(folder.path() / "sid" / "EGLL.txt",
-                                                            folder.path() / "sid" / "egll.txt");
-    EXPECT_EQ(LoadAirportList(folder.path()),
-              namesKeepCase ? (Codes{"A", "EGLL", "EGLL", "egll", "KJFK", "ZZZZ"})
-                            : (Codes{"A", "EGLL", "EGLL", "KJFK", "ZZZZ"}));
+    EXPECT_EQ(LoadAirportList(folder.path()), (Codes{"A", "EGLL", "EGLL", "KJFK", "ZZZZ"}));
+}
+
+TEST(LoadAirportList, ListsAnAirportOnceWhateverCaseItsFilesAreNamedIn) {
+    const struct {
+        const char* what;
+        std::vector<std::string> files;
+        Codes codes;
+    } cases[] = {
+        {"xVasFMC's lower-case folder",
+         {"sid/eddm.txt", "star/eddm.txt", "star/lowW.txt"},
+         {"EDDM", "LOWW"}},
+        {"one kind in lower case", {"sid/eddm.txt", "star/EDDM.txt"}, {"EDDM"}},
+        {"the other kind in lower case", {"sid/EDDM.txt", "star/eddm.txt"}, {"EDDM"}},
+        {"two files of one kind", {"sid/eddm.txt", "sid/EDDM.txt", "star/Eddm.txt"}, {"EDDM"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LoadAirportList(FolderWith(c.files).path()), c.codes) << c.what;
+    }
 }
 
 TEST(LoadAirportList, MissingFoldersGiveWhatTheOtherHolds) {
@@ -88,8 +100,9 @@ TEST(FindAirport, FindsTheFirstCodeHoldingTheTextInUpperCase) {
     for (const auto& c : cases) {
         EXPECT_EQ(FindAirport(codes, c.text), c.index) << c.text;
     }
-    // Only the search text is converted: a lower-case code is not found by its own name.
+    // Only the search text is converted; the catalogue lists codes in upper case.
     EXPECT_EQ(FindAirport({"egll"}, "egll"), -1);
+    EXPECT_EQ(FindAirport(LoadAirportList(FolderWith({"sid/egll.txt"}).path()), "egll"), 0);
     EXPECT_EQ(FindAirport({}, ""), -1);
 }
 

@@ -28,6 +28,19 @@ TEST(LegList, AddsModifiesAndDeletesAtTheRightRow) {
     EXPECT_TRUE(legs.empty());
 }
 
+TEST(LegList, AnEditedLegKeepsItsOtherFieldsAndAMovedOneCarriesThem) {
+    const LegRow flyOver{"A", "1", "2", "ALPHA|IF|0|0|0|0|0|0|0|0|0|1|0|0|0"};
+    const LegRow climb{"B", "3", "4", " |CA|L|270|0|0|0|0|2|5000|0|0|0|0|0"};
+    std::vector<LegRow> legs{flyOver, climb};
+    ASSERT_TRUE(ModifyLeg(legs, 0, kNew));
+    EXPECT_EQ(legs[0], (LegRow{"TORNO", "47539776", "18292444", flyOver.otherFields}));
+    ASSERT_EQ(MoveLegDown(legs, 0), 1);
+    EXPECT_EQ(legs[0], climb);
+    EXPECT_EQ(legs[1].otherFields, flyOver.otherFields);
+    AddLeg(legs, kNew);
+    EXPECT_EQ(legs[2].otherFields, kNewLegFields);
+}
+
 TEST(LegList, MovesCarryTheSelectionAndStopAtTheEnds) {
     std::vector<LegRow> legs{kA, kB, kC};
     EXPECT_EQ(MoveLegUp(legs, 2), 1);

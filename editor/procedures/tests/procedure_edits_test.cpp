@@ -74,12 +74,12 @@ TEST(RewriteLegs, ReplacesOnlyTheSelectedProceduresLegs) {
          {},
          "P|ONE1A|27L| |0|0|\r\n\r\n\r\n" + kTwo},
         {"second of equal entries", kTwo + kTwo, "TWO1A @ 27L", 2, kNewLegs, kTwo + twoNew},
-        {"fields 4 to 18 rewritten",
+        {"fields 4 to 18 of a row written as it keeps them",
          kThree,
          "THREE1A @ 09R",
          1,
-         {{"CCC", "5", "6"}},
-         "P|THREE1A|09R| |0|0|\r\n" + Leg("CCC", "5", "6") + "\r\n\r\n"},
+         {{"CCC", "5", "6", " |XX|1|2|3|4|5|6|7|8|9|0|1|2|3"}, {"NEW", "7", "8"}},
+         kThree.substr(0, kThree.size() - 4) + Leg("NEW", "7", "8") + "\r\n\r\n"},
         {"header kept as read, block without empty lines",
          " P|x|y|z\r\nP| ONE1A |27L|a|b|c\r\n" + Leg("OLD", "1", "1") + "P|TWO1A|27L| |0|0|\r\n",
          "ONE1A @ 27L",
@@ -96,6 +96,35 @@ TEST(RewriteLegs, ReplacesOnlyTheSelectedProceduresLegs) {
         EXPECT_EQ(airport.bytes(), c.after);
         EXPECT_FALSE(std::filesystem::exists(airport.folder.path() / "sid/LHBP.tmp"));
     }
+}
+
+TEST(RewriteLegs, KeepsEveryFieldOfTheLegsThatStay) {
+    // Legs as other programs write them: waypoint names, leg types, restrictions, fly-over flags;
+    // one with a "|" too many and one with too few fields.
+    const std::string lines[] = {
+        "S|ROKIL|48630000|10620000|ROKIL|IF|0|0|0|0|0|0|0|0|0|0|0|0|0",
+        "S|AGB|48423333|10932500|AUGSBURG|TF|L|0|0|0|0|220|1|7000|0|1|0|0|0",
+        "S|WLD|48578056|11129722||CF|R|083|0|0|12|0|2|5000|9000|0|0|1|0|",
+        "S|NIRMU|48380000|11200000|NIRMU|DF",
+    };
+    const std::string before = kOne + "P|TWO1A|27L|ALL|1|4|\r\n" + lines[0] + "\r\n" + lines[1] +
+                               "\r\n" + lines[2] + "\r\n" + lines[3] + "\r\n\r\n\r\n" + kThree;
+    Airport airport(before);
+    std::vector<LegRow> legs = ReadLegs(airport.sid, "TWO1A @ 27L", 1);
+    ASSERT_EQ(legs.size(), 4u);
+    // The first leg is deleted, the short one moved up twice, the fly-over one edited.
+    ASSERT_TRUE(DeleteLeg(legs, 0));
+    ASSERT_EQ(MoveLegUp(legs, 2), 1);
+    ASSERT_EQ(MoveLegUp(legs, 1), 0);
+    ASSERT_TRUE(ModifyLeg(legs, 1, {"AGB", "48400000", "10900000"}));
+    AddLeg(legs, {"MIQ", "48570389", "11597389"});
+    ASSERT_EQ(RewriteLegs(airport.folder.path(), airport.at("TWO1A @ 27L"), legs),
+              RewriteStatus::Done);
+    EXPECT_EQ(airport.bytes(),
+              kOne + "P|TWO1A|27L|ALL|1|4|\r\n" +
+                  "S|NIRMU|48380000|11200000|NIRMU|DF|0|0|0|0|0|0|0|0|0|0|0|0|0\r\n" +
+                  "S|AGB|48400000|10900000|AUGSBURG|TF|L|0|0|0|0|220|1|7000|0|1|0|0|0\r\n" +
+                  lines[2] + "\r\n" + Leg("MIQ", "48570389", "11597389") + "\r\n\r\n" + kThree);
 }
 
 TEST(RewriteLegs, LeavesTheFileAsItWasWhenTheProcedureCannotBeFound) {
@@ -168,8 +197,11 @@ TEST(ModifyProcedure, ReplacesOnlyTheHeader) {
     } cases[] = {
         {"renamed, legs and marker kept", kOne + kThree + "ENDOFFILE\r\n", "THREE1A @ 09R", 1,
          "THREE2B", "27", kOne + "P|THREE2B|27| |0|0|\r\n" + kThree.substr(22) + "ENDOFFILE\r\n"},
-        {"no change: line ends and header form fixed", "P| ONE1A |27L|x|1|2|\r\nS|A|1|2\rEND",
-         "ONE1A @ 27L", 1, "ONE1A", "27L", "P|ONE1A|27L| |0|0|\r\nS|A|1|2\r\nEND\r\n"},
+        {"no change: line ends fixed, header fields 3 to 5 kept",
+         "P| ONE1A |27L|x|1|2|\r\nS|A|1|2\rEND", "ONE1A @ 27L", 1, "ONE1A", "27L",
+         "P|ONE1A|27L|x|1|2|\r\nS|A|1|2\r\nEND\r\n"},
+        {"missing header fields completed", "P|ONE1A|27L|ABBEY\r\n" + Leg("A", "1", "2"),
+         "ONE1A @ 27L", 1, "ONE1B", "09", "P|ONE1B|09|ABBEY|0|0|\r\n" + Leg("A", "1", "2")},
         {"spaces around trimmed, inside kept", kOne, "ONE1A @ 27L", 1, "  ONE 1A ", " 27 L  ",
          "P|ONE 1A|27 L| |0|0|\r\n" + kOne.substr(20)},
         {"second of equal entries", kOne + kOne, "ONE1A @ 27L", 2, "ONE1B", "27R",

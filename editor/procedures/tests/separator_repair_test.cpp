@@ -1,5 +1,5 @@
 // Separator repair: line feeds become CR LF, correct and read-only files are never rewritten, and
-// only a file named exactly CODE.txt counts.
+// the airport's file is found under any letter case.
 #include "separator_repair.h"
 
 #include <gtest/gtest.h>
@@ -54,20 +54,25 @@ TEST(RepairSeparators, LeavesAReadOnlyFileAsItIsUnlessItIsCorrect) {
         testing::SetReadOnly(file, false);
         EXPECT_EQ(ReadBytes(file), before);
     }
-    EXPECT_EQ(RepairReportLine(RepairOutcome::ReadOnly, ProcedureKind::Sid, "EGLL"),
-              testing::ShownFileNames("There are SIDs for this airport but the file sid/EGLL.txt "
+    EXPECT_EQ(RepairReportLine(RepairOutcome::ReadOnly, ProcedureKind::Sid, "sid/egll.txt"),
+              testing::ShownFileNames("There are SIDs for this airport but the file sid/egll.txt "
                                       "is read-only; it keeps its former content."));
 }
 
-TEST(RepairSeparators, NeedsAFileWithExactlyTheAirportsName) {
+TEST(RepairSeparators, RepairsTheAirportsFileUnderItsOwnName) {
     TempFolder folder;
     folder.write("sid/egll.txt", "P|A|1| |0|0|\n");
     folder.write("sid/LFPG.txt/inner", "a folder, not a file");
-    EXPECT_EQ(RepairSeparators(folder.path(), ProcedureKind::Sid, "EGLL"), RepairOutcome::NoFile);
+    EXPECT_EQ(RepairSeparators(folder.path(), ProcedureKind::Sid, "EGLL"),
+              RepairOutcome::FileModified);
+    EXPECT_EQ(ReadBytes(folder.path() / "sid/egll.txt"), "P|A|1| |0|0|\r\n\r\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "sid/egll.txt2"));
     EXPECT_EQ(RepairSeparators(folder.path(), ProcedureKind::Sid, "LFPG"), RepairOutcome::NoFile);
     EXPECT_EQ(RepairSeparators(folder.path(), ProcedureKind::Star, "EGLL"), RepairOutcome::NoFile);
-    EXPECT_EQ(ReadBytes(folder.path() / "sid/egll.txt"), "P|A|1| |0|0|\n");
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "star"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path() / "sid"),
+                            std::filesystem::directory_iterator()),
+              2);
 }
 
 TEST(RepairSeparators, FailsWithoutTouchingWhatStandsInTheCopysPlace) {

@@ -189,7 +189,9 @@ void EditingTest::deletingAnAirportDeletesBothFiles() {
 
 void EditingTest::fixSelectedRepairsLineFeedFiles() {
     Editor editor;
-    const std::string lfOnly = "P|A1|27| |0|0|\nS|X|1|2\n\nP|B1|09| |0|0|\n";
+    const std::string tail = "| |TF|0|0|0|0|0|0|0|0|0|0|0|0|0";
+    const std::string lfOnly =
+        "P|A1|27| |0|0|\nS|X|1|2" + tail + "\n\nP|B1|09| |0|0|\nS|Y|3|4" + tail + "\n";
     editor.session.folder.write("sid/EGLL.txt", lfOnly);
     editor.selectAirport("EGLL");
     QCOMPARE(editor.sids->count(), 1);
@@ -242,8 +244,9 @@ void EditingTest::fixSelectedRepairsLineFeedFiles() {
              QString("Fixing report:\r\n\r\nThere are SIDs for this airport and the file is "
                      "successfully modified.\r\nThere are STARs for this airport but the file is "
                      "correct."));
-    QCOMPARE(editor.file("sid/EGLL.txt"),
-             std::string("P|A1|27| |0|0|\r\nS|X|1|2\r\n\r\nP|B1|09| |0|0|\r\n\r\n"));
+    QCOMPARE(editor.file("sid/EGLL.txt"), "P|A1|27| |0|0|\r\nS|X|1|2" + tail +
+                                              "\r\n\r\nP|B1|09| |0|0|\r\nS|Y|3|4" + tail +
+                                              "\r\n\r\n");
     QCOMPARE(Texts(editor.sids), (QStringList{"A1 @ 27", "B1 @ 09"}));
     QCOMPARE(note->text(), QString());
     // It is shown again from the repaired file, and stays selected.

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QTreeWidget>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,9 @@ inline std::string Leg(const char* name, const char* lat, const char* lon) {
     return std::string("S|") + name + "|" + lat + "|" + lon + kLegTail;
 }
 
+// Changes the session's folder before the launcher opens on it.
+using Preparation = std::function<void(const TempFolder& folder)>;
+
 // An editor session on a program folder of its own.
 struct Session {
     TempFolder folder;
@@ -32,7 +36,7 @@ struct Session {
     AppContext context{folder.path(), prompts};
     std::unique_ptr<LauncherWindow> launcher;
 
-    Session() {
+    explicit Session(const Preparation& prepare = {}) {
         folder.write("sid/EGLL.txt", "\r\nP|CPT3F|27L| |0|0|\r\n" +
                                          Leg("CPT", "51487000", "-1219000") + "\r\n\r\n");
         folder.write("sid/LHBP.txt",
@@ -43,6 +47,9 @@ struct Session {
                                           Leg("ABETI", "47900000", "18900000") + "\r\n\r\n");
         folder.write("star/LFPG.txt", "P|LORNI2W|27R| |0|0|\r\n");
         folder.write("star/EGLL.txt", "\r\n");
+        if (prepare) {
+            prepare(folder);
+        }
         launcher = std::make_unique<LauncherWindow>(context);
         launcher->show();
     }
@@ -62,14 +69,14 @@ struct Session {
 // The editor opened on the session's folder, with its widgets at hand.
 struct Editor {
     Session session;
-    EditorWindow* window = session.open();
+    EditorWindow* window;
     QListWidget* airports = Child<QListWidget>(window, "List1");
     QListWidget* sids = Child<QListWidget>(window, "List2");
     QListWidget* stars = Child<QListWidget>(window, "List3");
     QTreeWidget* legs = Child<QTreeWidget>(window, "ListView1");
 
     // The editor is the active window, as it is for a user working in it.
-    Editor() {
+    explicit Editor(const Preparation& prepare = {}) : session(prepare), window(session.open()) {
         session.prompts.clearShown();
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window)) {

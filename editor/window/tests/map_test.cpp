@@ -26,6 +26,15 @@ bool Reddish(QRgb colour) {
     return qRed(colour) > qGreen(colour) + 60 && qRed(colour) > qBlue(colour) + 60;
 }
 
+// The colour of runway thresholds and their lines, also where antialiasing pales it.
+bool Magenta(QRgb colour) {
+    return qRed(colour) > qGreen(colour) + 60 && qBlue(colour) > qGreen(colour) + 30;
+}
+
+bool Greenish(QRgb colour) {
+    return qGreen(colour) > qRed(colour) + 40 && qGreen(colour) > qBlue(colour) + 20;
+}
+
 QPoint PixelAt(QPointF point) {
     return {static_cast<int>(std::floor(point.x())), static_cast<int>(std::floor(point.y()))};
 }
@@ -100,6 +109,9 @@ class MapTest : public QObject {
     void savePictureWritesAReadablePng();
     void mapIsPlacedBesideTheEditorOrNarrowed();
     void fixNamesStayClearOfOtherFixes();
+    void theAirportAndTheProceduresRunwayThresholdsAreMarked();
+    void aFlyOverFixIsRinged();
+    void theEditorHandsTheMapTheAirportOfTheShownProcedure();
 };
 
 void MapTest::fixesAreDrawnWhereTheProjectionPutsThem() {
@@ -430,6 +442,124 @@ void MapTest::fixNamesStayClearOfOtherFixes() {
                      qPrintable(QString("%1 %2").arg(i).arg(j)));
         }
     }
+}
+
+namespace {
+
+// Made-up EDDM: its reference point and two parallel runways' thresholds, west of a route that
+// leaves to the east.
+const AirportRecord kEddm{"EDDM",
+                          "48353783",
+                          "11786086",
+                          {{"08L", "48363000", "11740000"},
+                           {"26R", "48368000", "11830000"},
+                           {"08R", "48341000", "11745000"},
+                           {"26L", "48345000", "11835000"}}};
+const std::vector<LegRow> kEastbound = {{"MIQ", "48570389", "11597389"},
+                                        {"ANKER", "48990000", "11850000"},
+                                        {"RDG", "49040389", "12525278"}};
+
+}  // namespace
+
+void MapTest::theAirportAndTheProceduresRunwayThresholdsAreMarked() {
+    const struct {
+        const char* procedure;
+        ProcedureKind kind;
+        std::vector<std::string> marked;  // the thresholds drawn
+        std::size_t joinedLeg;            // the leg their dashed lines go to
+    } cases[] = {
+        {"ANKER2N @ 26R", ProcedureKind::Sid, {"26R"}, 0},
+        {"ANKER2N @ 26r", ProcedureKind::Sid, {"26R"}, 0},
+        {"ROKIL1A @ 08L", ProcedureKind::Star, {"08L"}, 2},
+        {"ROKIL1A @ ALL", ProcedureKind::Star, {"08L", "26R", "08R", "26L"}, 2},
+        {"ROKIL1A @ 27", ProcedureKind::Star, {}, 2},
+    };
+    for (const auto& c : cases) {
+        qInfo("%s", c.procedure);
+        MapContent content{"SID: EDDM", c.procedure, kEastbound, -1, kEddm, c.kind};
+        const QImage picture = DrawMap(content, kPictureSize);
+        const PlacedAirport airport = PlaceAirport(content);
+        QCOMPARE(airport.code, QString("EDDM"));
+        QCOMPARE(airport.thresholds.size(), c.marked.size());
+        const MapProjection projection =
+            ProjectionFor(PlaceLegs(kEastbound), kPictureSize, airport);
+        const QRectF area = MapArea(kPictureSize);
+        const QPointF reference = projection.toPixel({48.353783, 11.786086});
+        QVERIFY(area.contains(reference));
+        QCOMPARE(ColourAt(picture, reference), kMapAirport);
+        const QPointF joined = projection.toPixel(At(kEastbound[c.joinedLeg]));
+        for (const RunwayRecord& runway : kEddm.runways) {
+            const QPointF at =
+                projection.toPixel(*ReadLegPosition(runway.latitude, runway.longitude).point);
+            const bool marked = std::count(c.marked.begin(), c.marked.end(), runway.identifier);
+            QVERIFY2(ColourAt(picture, at) == kMapRunway || !marked, runway.identifier.c_str());
+            QVERIFY2(!Magenta(ColourAt(picture, at)) || marked, runway.identifier.c_str());
+            if (marked) {
+                // A thin dashed line to the leg: magenta in parts, and in parts not.
+                std::vector<QRgb> line;
+                for (double part = 0.2; part < 0.8; part += 0.004) {
+                    line.push_back(ColourAt(picture, at + (joined - at) * part));
+                }
+                const auto dashes = std::count_if(line.begin(), line.end(), Magenta);
+                QVERIFY2(dashes > 0.2 * line.size() && dashes < 0.9 * line.size(),
+                         runway.identifier.c_str());
+            }
+        }
+    }
+    // Without the airport, or with coordinates that cannot be drawn, nothing of it shows.
+    const QImage without = DrawMap({"SID: EDDM", "ANKER2N @ 26R", kEastbound, -1}, kPictureSize);
+    QCOMPARE(CountColour(without, kMapAirport) + CountColour(without, kMapRunway), 0);
+    AirportRecord unusable = kEddm;
+    unusable.latitude = "48.35";
+    unusable.runways[1].longitude = "";
+    const PlacedAirport placed =
+        PlaceAirport({"SID: EDDM", "ANKER2N @ 26R", kEastbound, -1, unusable});
+    QVERIFY(!placed.reference);
+    QVERIFY(placed.thresholds.empty());
+}
+
+void MapTest::aFlyOverFixIsRinged() {
+    std::vector<LegRow> legs = kEastbound;
+    legs[1].otherFields = " |TF|0|0|0|0|0|0|0|0|0|1|0|0|0";
+    const QImage picture = DrawMap({"SID: EDDM", "ANKER2N @ 26R", legs, -1}, kPictureSize);
+    const MapProjection projection = ProjectionFor(PlaceLegs(legs), kPictureSize);
+    // Just outside the symbol: the ring, around the fly-over fix only.
+    for (std::size_t row = 0; row < legs.size(); ++row) {
+        const QPointF at = projection.toPixel(At(legs[row]));
+        int ring = 0;
+        for (const QPointF offset :
+             {QPointF(0, -8), QPointF(0, 8), QPointF(-8, 0), QPointF(8.5, 0)}) {
+            ring += Greenish(ColourAt(picture, at + offset)) ? 1 : 0;
+        }
+        QVERIFY2(row == 1 ? ring >= 3 : ring == 0, qPrintable(QString::number(row)));
+    }
+    QVERIFY(PlaceLegs(legs).fixes[1].flyOver);
+    QVERIFY(!PlaceLegs(legs).fixes[0].flyOver);
+}
+
+void MapTest::theEditorHandsTheMapTheAirportOfTheShownProcedure() {
+    Editor editor([](const TempFolder& folder) {
+        folder.write("airports.txt",
+                     "X|Made-up airports|2401|01JAN24|28JAN24|\r\n"
+                     "A|LHBP|FERIHEGY|47436933|19255592|495\r\n"
+                     "R|31L|310|3707|1|109.50|310|47420000|19280000|440|3|50\r\n");
+    });
+    editor.selectAirport("LHBP");
+    ClickRow(editor.stars, 0);
+    editor.command("mnuLEG", "mnuShowMap");
+    auto* map = OpenWindow<MapWindow>("frmMap");
+    QVERIFY(map);
+    QVERIFY(map->content().airport);
+    QCOMPARE(map->content().airport->code, std::string("LHBP"));
+    QCOMPARE(map->content().kind, ProcedureKind::Star);
+    QCOMPARE(PlaceAirport(map->content()).thresholds.size(), std::size_t(1));
+    QVERIFY(CountColour(map->picture(), kMapRunway) > 0);
+    // The procedure stays shown, with its airport, while another airport is selected.
+    editor.selectAirport("EGLL");
+    QVERIFY(map->content().airport);
+    ClickRow(editor.sids, 0);
+    QVERIFY(!map->content().airport);
+    QCOMPARE(CountColour(map->picture(), kMapAirport), 0);
 }
 
 QTEST_MAIN(MapTest)

@@ -103,14 +103,11 @@ void NavigationTest::equalEntriesReachTheirOwnBlocks() {
 
 void NavigationTest::quickSearchSelectsTheFirstMatchingAirport() {
     Session session;
-    // Codes that differ by case only are two airports where file names are told apart by case;
-    // Windows' file systems hold one file for both.
-#ifdef _WIN32
-    const QStringList codes{"EGLL", "LHBP", "LFPG"};
-#else
+    // Files whose names differ only in case are one airport's, listed once in upper case.
     session.folder.write("sid/egll.txt", "\r\n");
-    const QStringList codes{"EGLL", "egll", "LHBP", "LFPG"};
-#endif
+    std::filesystem::remove(session.folder.path() / "star/LFPG.txt");
+    session.folder.write("star/lfpg.txt", "P|LORNI2W|27R| |0|0|\r\n");
+    const QStringList codes{"EGLL", "LHBP", "LFPG"};
     EditorWindow* editor = session.open();
     auto* airports = Child<QListWidget>(editor, "List1");
     auto* search = Child<QLineEdit>(editor, "Text2");
@@ -135,9 +132,9 @@ void NavigationTest::quickSearchSelectsTheFirstMatchingAirport() {
     QTest::keyClick(search, Qt::Key_Backspace);
     QCOMPARE(SelectedRow(airports), 0);
 
-    // The typed text is searched in upper case: the lower-case entry is not reached by its name.
-    QTest::keyClicks(search, "egll");
-    QCOMPARE(SelectedRow(airports), 0);
+    // The typed text is searched in upper case, as the codes are listed.
+    QTest::keyClicks(search, "lfpg");
+    QCOMPARE(SelectedRow(airports), codes.indexOf("LFPG"));
 }
 
 void NavigationTest::popupMenusHoldTheirItemsInOrder() {
