@@ -94,9 +94,11 @@ windows_editor_picture() {
         return 1
     fi
     if wine_editor_screenshot "$shot"; then
-        echo "Windows editor screenshot under wine passed: the editor and its map drawn on Xvfb"
+        echo "Windows editor screenshot under wine passed: the editor, its map and the fix dialog" \
+            "drawn on Xvfb, with the text typed into the finder's box and the dialog's field"
     else
-        echo "Windows editor screenshot under wine FAILED: no drawn $shot or its -map picture"
+        echo "Windows editor screenshot under wine FAILED: no drawn $shot or its -map or -fix" \
+            "picture, or typed text not drawn (see above)"
         return 1
     fi
 }
