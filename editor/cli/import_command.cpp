@@ -19,7 +19,7 @@ int RunImport(const CommandLine& line, const std::filesystem::path& programFolde
     if (line.arguments.empty()) {
         return WrongUsage("import", "no ARINC 424 file given");
     }
-    const std::filesystem::path file = line.arguments.front();
+    const std::filesystem::path file = TextPath(line.arguments.front());
     ImportOptions options;
     options.airports.assign(line.arguments.begin() + 1, line.arguments.end());
     for (const std::string& airport : options.airports) {

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     }
 
     const std::filesystem::path folder = line.folder
-                                             ? std::filesystem::path(*line.folder)
+                                             ? vantrel::TextPath(*line.folder)
                                              : ExecutableFolder(argc > 0 ? argv[0] : nullptr);
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {

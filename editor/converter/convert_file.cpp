@@ -6,6 +6,7 @@
 #include "airport_code.h"
 #include "converted_procedures.h"
 #include "fsnav_lines.h"
+#include "path_text.h"
 #include "procedure_file.h"
 #include "text_lines.h"
 
@@ -198,7 +199,7 @@ FileOutcome ConvertFile(const std::filesystem::path& programFolder, ProcedureFil
     if (observer.fileStarted) {
         observer.fileStarted(fileName);
     }
-    Input in(programFolder / fileName);
+    Input in(programFolder / TextPath(fileName));
     if (!in.a.isOpen() || !in.b.isOpen()) {
         return FileOutcome::CannotRead;
     }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "ascii_case.h"
+#include "path_text.h"
 
 namespace vantrel {
 namespace {
@@ -33,7 +34,7 @@ bool HoldsUpperCase(std::string_view name) {
 std::filesystem::path ProcedureFileName(ProcedureKind kind, std::string_view airportCode) {
     std::string fileName(airportCode);
     fileName += ".txt";
-    return std::filesystem::path(FolderName(kind)) / fileName;
+    return std::filesystem::path(FolderName(kind)) / TextPath(fileName);
 }
 
 std::filesystem::path ProcedureFilePath(const std::filesystem::path& programFolder,
@@ -74,7 +75,8 @@ ProcedureFileNames::ProcedureFileNames(std::filesystem::path programFolder)
 std::filesystem::path ProcedureFileNames::name(ProcedureKind kind, std::string_view airport) const {
     const auto found = names_[KindIndex(kind)].find(FileKey(airport));
     if (found != names_[KindIndex(kind)].end() && !found->second.empty()) {
-        return std::filesystem::path(FolderName(kind)) / ReadByVasfmc(found->second, airport);
+        return std::filesystem::path(FolderName(kind)) /
+               TextPath(ReadByVasfmc(found->second, airport));
     }
     if (procedureFiles_ > 0 && notLowerCase_ == 0) {
         return ProcedureFileName(kind, LowerAscii(std::string(airport)));
@@ -92,7 +94,7 @@ std::vector<std::filesystem::path> ProcedureFileNames::existing(ProcedureKind ki
     const auto found = names_[KindIndex(kind)].find(FileKey(airport));
     if (found != names_[KindIndex(kind)].end()) {
         for (const std::string& fileName : found->second) {
-            files.push_back(std::filesystem::path(FolderName(kind)) / fileName);
+            files.push_back(std::filesystem::path(FolderName(kind)) / TextPath(fileName));
         }
     }
     return files;

@@ -160,6 +160,8 @@ WINDOWS_USER_FOLDER='Flight Sim Müller'
 # offscreen, with the Qt DLLs and the offscreen platform loaded from the folder.
 check_windows_zip() {
     local zip=$1 top listed expected folder status=0 loaded
+    # Wine turns Unix names and arguments into Windows' Unicode ones by the locale's character set.
+    local -x LC_ALL=C.UTF-8
     top=$(basename "$zip" .zip)
     listed=$(cmake -E tar tf "$zip" | sed 's:/$::' | sort)
     expected=$(printf "$top/%s\n" "${WINDOWS_ZIP_FILES[@]}" | sort)

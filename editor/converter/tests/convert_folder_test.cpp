@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "conversion_report_text.h"
+#include "folder_listing.h"
 #include "procedure_reader.h"
 #include "shown_file_names.h"
 #include "temp_folder.h"
@@ -110,6 +111,15 @@ TEST(ConvertFolder, NamesTheReadOnlyFilesOfASkippedAirport) {
         testing::SetReadOnly(folder.path() / file, false);
         EXPECT_EQ(ReadBytes(folder.path() / file), "P|OLD|25C| |0|0|\r\n");
     }
+}
+
+TEST(ConvertFolder, ReadsAFileWhoseNameIsBeyondAscii) {
+    TempFolder folder;
+    folder.write(std::filesystem::path(u8"Z\u00fcrich.ssa"), FsnavFile("K=LSZH", "ZUE1"));
+    const Names names = OrdinaryFileNames(folder.path());
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(ConvertFolder(folder.path(), names).converted, 1u);
+    EXPECT_EQ(ReadBytes(folder.path() / "sid/LSZH.txt"), SidFile("ZUE1"));
 }
 
 TEST(ConvertFolder, TheLaterFileOfAnAirportWins) {

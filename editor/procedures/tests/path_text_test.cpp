@@ -23,5 +23,14 @@ TEST(PathText, NamesFilesWithTheSystemsSeparator) {
 #endif
 }
 
+TEST(PathText, TurnsBackIntoThePathItNames) {
+    for (const fs::path& path : {fs::path(u8"Z\u00fcrich.ssa"), fs::path("sid") / "EGLL.txt",
+                                 fs::path(u8"C:/Users/M\u00fcller/sid/lhbp.txt")}) {
+        fs::path preferred = path;
+        preferred.make_preferred();
+        EXPECT_EQ(TextPath(PathText(path)), preferred) << PathText(path);
+    }
+}
+
 }  // namespace
 }  // namespace vantrel
