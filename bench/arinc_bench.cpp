@@ -313,7 +313,7 @@ int main(int argc, char* argv[]) {
     std::printf("  (times are medians of %d runs)\n", kRuns);
     figures.print();
     std::filesystem::remove_all(base);
-    return !baselineFailed && report.fileRead && !report.skippedAnything() &&
+    return !baselineFailed && !report.refused() && !report.skippedAnything() &&
                    report.airportsWritten == static_cast<std::size_t>(kAirports)
                ? 0
                : 1;

@@ -83,11 +83,14 @@ void AppendLegRecord(std::string& text, const LegRow& leg) {
 }
 
 void AppendLegRecord(std::string& text, std::string_view name, std::string_view latitude,
-                     std::string_view longitude) {
+                     std::string_view longitude, bool flyOver) {
     char* at = MakeRoom(
         text, 2 + name.size() + 1 + latitude.size() + 1 + longitude.size() + sizeof kLegTail - 1);
     at = Put(Put(Put(Put(Put(Put(at, "S|"), name), "|"), latitude), "|"), longitude);
     Put(at, kLegTail);
+    if (flyOver) {
+        at[sizeof kLegTail - 1 - kFlyOverFromLegEnd] = '1';
+    }
 }
 
 }  // namespace vantrel

@@ -28,6 +28,8 @@ class Prompts {
     // text. `filter` is the chooser's file type filter.
     virtual QString openFileName(QWidget* parent, const QString& title, const QString& folder,
                                  const QString& filter) = 0;
+    // The existing folder chosen, the chooser starting in `folder`; Cancel gives an empty text.
+    virtual QString folderName(QWidget* parent, const QString& title, const QString& folder) = 0;
 };
 
 }  // namespace vantrel

@@ -60,4 +60,8 @@ QString QtPrompts::openFileName(QWidget* parent, const QString& title, const QSt
     return QFileDialog::getOpenFileName(parent, title, folder, filter);
 }
 
+QString QtPrompts::folderName(QWidget* parent, const QString& title, const QString& folder) {
+    return QFileDialog::getExistingDirectory(parent, title, folder);
+}
+
 }  // namespace vantrel

@@ -15,6 +15,7 @@ class QtPrompts : public Prompts {
                          const QString& filter) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& folder,
                          const QString& filter) override;
+    QString folderName(QWidget* parent, const QString& title, const QString& folder) override;
 };
 
 }  // namespace vantrel

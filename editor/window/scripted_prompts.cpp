@@ -50,4 +50,10 @@ QString ScriptedPrompts::openFileName(QWidget*, const QString& title, const QStr
     return NextAnswer(openFileAnswers_);
 }
 
+QString ScriptedPrompts::folderName(QWidget*, const QString& title, const QString& folder) {
+    shown_.push_back(
+        {false, {}, title, PromptButtons::OkCancel, PromptIcon::None, folder, false, false, true});
+    return NextAnswer(folderAnswers_);
+}
+
 }  // namespace vantrel

@@ -20,6 +20,7 @@ struct ShownPrompt {
     QString defaultText;  // also the file name or folder the chooser starts with
     bool isSaveFile = false;
     bool isOpenFile = false;
+    bool isFolder = false;
 };
 
 class ScriptedPrompts : public Prompts {
@@ -28,6 +29,7 @@ class ScriptedPrompts : public Prompts {
     void answerInput(const QString& text) { inputAnswers_.push_back(text); }
     void answerSaveFile(const QString& fileName) { saveFileAnswers_.push_back(fileName); }
     void answerOpenFile(const QString& fileName) { openFileAnswers_.push_back(fileName); }
+    void answerFolder(const QString& folder) { folderAnswers_.push_back(folder); }
 
     // Without a scripted answer a message box gets OK when that is its only button and the
     // refusing button (Cancel, No) otherwise; an input box and a file chooser get an empty text.
@@ -39,6 +41,7 @@ class ScriptedPrompts : public Prompts {
                          const QString& filter) override;
     QString openFileName(QWidget* parent, const QString& title, const QString& folder,
                          const QString& filter) override;
+    QString folderName(QWidget* parent, const QString& title, const QString& folder) override;
 
     const std::vector<ShownPrompt>& shown() const { return shown_; }
     void clearShown() { shown_.clear(); }
@@ -51,6 +54,7 @@ class ScriptedPrompts : public Prompts {
     std::deque<QString> inputAnswers_;
     std::deque<QString> saveFileAnswers_;
     std::deque<QString> openFileAnswers_;
+    std::deque<QString> folderAnswers_;
     std::vector<ShownPrompt> shown_;
 };
 

@@ -14,6 +14,14 @@ TEST(Records, WritesHeaderAndLegInTheirFixedForm) {
     EXPECT_EQ(SplitFields(HeaderRecord("A", "1")).size(), 7u);
 }
 
+TEST(Records, TheFlyOverFlagIsField15) {
+    std::string text;
+    AppendLegRecord(text, "TORNO", "47539776", "-0621681", true);
+    EXPECT_EQ(text, "S|TORNO|47539776|-0621681| |TF|0|0|0|0|0|0|0|0|0|1|0|0|0");
+    EXPECT_EQ(SplitFields(text)[15], "1");
+    EXPECT_EQ(text[text.size() - kFlyOverFromLegEnd], '1');
+}
+
 TEST(Records, SplitsAtEveryBar) {
     EXPECT_FALSE(IsRecord("ENDOFFILE"));
     EXPECT_TRUE(IsRecord("|"));
