@@ -82,8 +82,8 @@ Prints how many airports and procedures were written, the airports skipped becau
 files, and the procedures skipped with the first reasons; on a terminal a progress line shows
 how far the run is.
 Exit status: 0 nothing skipped, 1 something was skipped, 2 SOURCE cannot be read or used.
-Examples: vantrel-cli import --folder ~/vantrel ~/X-Plane\ 12 LHBP LOWW
-          vantrel-cli import --folder ~/vantrel --no-transitions FAACIFP18 KJFK KBOS
+Example: vantrel-cli import --folder ~/vantrel ~/X-Plane\ 12 LHBP LOWW
+Example: vantrel-cli import --folder ~/vantrel --no-transitions FAACIFP18 KJFK KBOS
 )"},
     {"find", "usage: vantrel-cli find [--folder DIR] IDENT",
      R"(Searches the navigation data of the program folder for a waypoint identifier, as the

@@ -94,8 +94,8 @@ inline std::string Joined(const std::vector<std::string>& lines, std::string_vie
 }
 
 // Leg lines and procedures as the import writes them.
-inline std::string Leg(std::string_view fix, std::string_view latitude, std::string_view longitude,
-                       bool flyOver = false) {
+inline std::string LegLine(std::string_view fix, std::string_view latitude,
+                           std::string_view longitude, bool flyOver = false) {
     return "S|" + std::string(fix) + "|" + std::string(latitude) + "|" + std::string(longitude) +
            "| |TF|0|0|0|0|0|0|0|0|0|" + (flyOver ? "1" : "0") + "|0|0|0\r\n";
 }
@@ -109,16 +109,16 @@ inline std::string Procedure(std::string_view name, std::string_view runway,
     return text + "\r\n\r\n";
 }
 
-inline const std::string kAlfaa = Leg("ALFAA", "45100000", "10100000");
-inline const std::string kBravo = Leg("BRAVO", "45500001", "10500000");
-inline const std::string kBravoFlownOver = Leg("BRAVO", "45500001", "10500000", true);
-inline const std::string kCharlie = Leg("CHRLY", "-0621682", "-0621682");
-inline const std::string kSamee = Leg("SAMEE", "45200000", "10200000");
-inline const std::string kNba = Leg("NBA", "45300000", "10300000");
-inline const std::string kTnb = Leg("TNB", "45020000", "10020000");
-inline const std::string kVra = Leg("VRA", "45400000", "10400000");
-inline const std::string kDmv = Leg("DMV", "45600000", "10600000");
-inline const std::string kD090k = Leg("D090K", "45050000", "10300000");
+inline const std::string kAlfaa = LegLine("ALFAA", "45100000", "10100000");
+inline const std::string kBravo = LegLine("BRAVO", "45500001", "10500000");
+inline const std::string kBravoFlownOver = LegLine("BRAVO", "45500001", "10500000", true);
+inline const std::string kCharlie = LegLine("CHRLY", "-0621682", "-0621682");
+inline const std::string kSamee = LegLine("SAMEE", "45200000", "10200000");
+inline const std::string kNba = LegLine("NBA", "45300000", "10300000");
+inline const std::string kTnb = LegLine("TNB", "45020000", "10020000");
+inline const std::string kVra = LegLine("VRA", "45400000", "10400000");
+inline const std::string kDmv = LegLine("DMV", "45600000", "10600000");
+inline const std::string kD090k = LegLine("D090K", "45050000", "10300000");
 
 inline std::string ExpectedQqabSids(bool transitions) {
     const std::vector<std::string> from09 = {kAlfaa, kSamee, kNba};
