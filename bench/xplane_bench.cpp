@@ -43,16 +43,6 @@ constexpr Goal kGapGoal{"longest_gap_ms", 50, "ms"};
 constexpr const char* kLegTail =
     ", , , , , ,      ,    ,    ,0950,0045, ,     ,     ,     , ,   ,    ,   , , , , , , , , ;";
 
-// A name of `letters` letters for the index, unique among the indexes below 26^letters.
-std::string Name(int index, int letters) {
-    std::string name(letters, 'A');
-    for (int i = letters - 1; i >= 0; --i) {
-        name[i] = static_cast<char>('A' + index % 26);
-        index /= 26;
-    }
-    return name;
-}
-
 // Writes a file in large pieces, every line ended with CR LF.
 class Output {
   public:
@@ -87,8 +77,8 @@ class World {
   public:
     explicit World(const std::filesystem::path& xplane) : xplane_(xplane) {
         for (int a = 0; a < kAirports; ++a) {
-            airports_.push_back({GeneratedAirportCode(a), Name(a / 40, 2), -60 + 120.0 * uniform(),
-                                 -180 + 360.0 * uniform()});
+            airports_.push_back({GeneratedAirportCode(a), GeneratedName(a / 40, 2),
+                                 -60 + 120.0 * uniform(), -179 + 358.0 * uniform()});
         }
     }
 
@@ -125,10 +115,10 @@ class World {
     // every airport has, as charts name them (D030K, D120K), and one filed under a neighbouring
     // airport.
     static std::string Terminal(int airport, int index) {
-        return "T" + Name(airport % kAirportsPerRegion, 2) + Name(index, 2);
+        return "T" + GeneratedName(airport % kAirportsPerRegion, 2) + GeneratedName(index, 2);
     }
     static std::string FiledUnderNeighbour(int airport) {
-        return "F" + Name(airport % kAirportsPerRegion, 2) + "AA";
+        return "F" + GeneratedName(airport % kAirportsPerRegion, 2) + "AA";
     }
 
     void writeFixes(const std::filesystem::path& file) {
@@ -137,7 +127,7 @@ class World {
         out.line("1200 Version - data cycle 2406, build 20240601, metadata FixXP1200. Made up.");
         for (int e = 0; e < kEnrouteFixes; ++e) {
             const Airport& airport = airports_[e / kEnroutePerRegion * kAirportsPerRegion];
-            out.line(near(airport, true) + " " + near(airport, false) + " E" + Name(e, 4) +
+            out.line(near(airport, true) + " " + near(airport, false) + " E" + GeneratedName(e, 4) +
                      " ENRT " + airport.region + " 2105430");
         }
         for (int a = 0; a < kAirports; ++a) {
@@ -162,7 +152,8 @@ class World {
         out.line("1200 Version - data cycle 2406, build 20240601, metadata NavXP1200. Made up.");
         int index = 0;
         for (const Airport& airport : airports_) {
-            const std::string vor = "V" + Name(index, 2), ndb = "N" + Name(index, 2);
+            const std::string vor = "V" + GeneratedName(index, 2),
+                              ndb = "N" + GeneratedName(index, 2);
             ++index;
             const auto row = [&](const char* code, const std::string& ident, const std::string& at,
                                  const char* name) {
@@ -187,7 +178,7 @@ class World {
     void writeCifp(const std::filesystem::path& file, const Airport& airport) {
         Output out(file);
         const int a = static_cast<int>(&airport - airports_.data());
-        const std::string vor = "V" + Name(a, 2), ndb = "N" + Name(a, 2);
+        const std::string vor = "V" + GeneratedName(a, 2), ndb = "N" + GeneratedName(a, 2);
         const auto terminal = [&] {
             const int pick = static_cast<int>(random_() % (kTerminalFixes + 1));
             return pick < kTerminalFixes - 3    ? Terminal(a, pick)
@@ -195,7 +186,7 @@ class World {
                    : pick == kTerminalFixes - 2 ? std::string("D120K")
                                                 : FiledUnderNeighbour(a);
         };
-        const auto enroute = [&] { return "E" + Name(enrouteOf(a, random_()), 4); };
+        const auto enroute = [&] { return "E" + GeneratedName(enrouteOf(a, random_()), 4); };
         struct Fix {
             std::string ident;
             const char* sectionAndSubsection;
@@ -221,21 +212,23 @@ class World {
             }
         };
         for (int s = 0; s < 4; ++s) {
-            const std::string id = "D" + Name(a * 4 + s, 4).substr(1) + std::to_string(s + 1);
+            const std::string id =
+                "D" + GeneratedName(a * 4 + s, 4).substr(1) + std::to_string(s + 1);
             route("SID", '4', id, "RW09B", {{"", ""}, {terminal(), "P,C"}, {terminal(), "P,C"}});
             route("SID", '4', id, "RW27L", {{"", ""}, {terminal(), "P,C"}, {terminal(), "P,C"}});
             const std::string last = enroute();
             route("SID", '5', id, "ALL", {{terminal(), "P,C"}, {vor, "D, "}, {last, "E,A"}});
             for (int e = 0; e < 2; ++e) {
-                route("SID", '6', id, "E" + Name(e, 4),
+                route("SID", '6', id, "E" + GeneratedName(e, 4),
                       {{last, "E,A"}, {enroute(), "E,A"}, {ndb, "D,B"}});
             }
         }
         for (int s = 0; s < 4; ++s) {
-            const std::string id = "A" + Name(a * 4 + s, 4).substr(1) + std::to_string(s + 1);
+            const std::string id =
+                "A" + GeneratedName(a * 4 + s, 4).substr(1) + std::to_string(s + 1);
             const std::string first = enroute();
             for (int e = 0; e < 2; ++e) {
-                route("STAR", '1', id, "E" + Name(e + 2, 4),
+                route("STAR", '1', id, "E" + GeneratedName(e + 2, 4),
                       {{enroute(), "E,A"}, {ndb, "D,B"}, {first, "E,A"}});
             }
             route("STAR", '2', id, "ALL", {{first, "E,A"}, {vor, "D, "}, {terminal(), "P,C"}});

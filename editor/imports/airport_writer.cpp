@@ -67,16 +67,20 @@ void AirportWriter::write(const AirportProcedures& airport) {
         return;
     }
     // Once replacing is settled, the files need not be looked for.
-    if (!replace_.value_or(false) && hasProcedureFile(airport.code) && !replacing(airport.code)) {
-        report_.airportsWithFiles.push_back(airport.code);
-        return;
+    bool mayHaveFiles = true;
+    if (!replace_.value_or(false)) {
+        mayHaveFiles = hasProcedureFile(airport.code);
+        if (mayHaveFiles && !replacing(airport.code)) {
+            report_.airportsWithFiles.push_back(airport.code);
+            return;
+        }
     }
     const std::pair<ProcedureKind, const ConvertedProcedures*> kinds[] = {
         {ProcedureKind::Sid, &flattened.sids}, {ProcedureKind::Star, &flattened.stars}};
     // A read-only file of the airport is not replaced: the airport is skipped.
     for (const auto& [kind, built] : kinds) {
         const std::filesystem::path target = ImportTargetFile(programFolder_, kind, airport.code);
-        if (built->procedures() > 0 && IsReadOnly(target)) {
+        if (mayHaveFiles && built->procedures() > 0 && IsReadOnly(target)) {
             skipAirport(target.lexically_relative(programFolder_).generic_string() +
                         " is read-only");
             return;

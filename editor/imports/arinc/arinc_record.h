@@ -10,7 +10,6 @@
 //   continuation number 22, latitude 33-41 and longitude 42-51.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -79,11 +78,6 @@ std::optional<std::string_view> FixRecordSection(std::string_view line);
 // two columns, the identifier in five and, for fixes of the airport section, the airport.
 std::string FixKey(std::string_view section, std::string_view region, std::string_view ident,
                    std::string_view airport);
-
-// The identifier part of such a key, without its padding.
-inline std::string_view FixKeyIdentifier(std::string_view key) {
-    return TrimTrailingBlanks(key.substr(std::min<std::size_t>(key.size(), 4), 5));
-}
 
 struct FixRecord {
     std::string key;

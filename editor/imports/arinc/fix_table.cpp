@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "prefetch.h"
+
 namespace vantrel {
 namespace {
-
-void Prefetch(const void* address) {
-#if defined(__GNUC__)
-    __builtin_prefetch(address);
-#else
-    static_cast<void>(address);
-#endif
-}
 
 // Bits of the hash other than those that choose the slot, mixed by a multiplication so that a
 // hash of 32 bits, as std::hash gives on 32-bit systems, has them too.

@@ -22,19 +22,25 @@ void ReadCifpLine(std::string_view line, std::size_t maxFields, CifpLine& read) 
         return;
     }
     read.rowCode = line.substr(0, colon);
-    std::string_view rest = line.substr(colon + 1);
+    // A loop of its own rather than find_first_of, which looks up each character of the line in
+    // the set of separators with a call of its own.
+    const char* at = line.data() + colon + 1;
+    const char* const end = line.data() + line.size();
     bool firstGroup = true;
-    while (!rest.empty() && read.fields.size() < maxFields) {
-        const std::size_t end = rest.find_first_of(",;");
-        read.fields.push_back(rest.substr(0, end));
-        if (end == std::string_view::npos) {
+    while (at != end && read.fields.size() < maxFields) {
+        const char* stop = at;
+        while (stop != end && *stop != ',' && *stop != ';') {
+            ++stop;
+        }
+        read.fields.emplace_back(at, static_cast<std::size_t>(stop - at));
+        if (stop == end) {
             break;
         }
-        if (rest[end] == ';' && firstGroup) {
+        if (*stop == ';' && firstGroup) {
             read.firstGroupFields = read.fields.size();
             firstGroup = false;
         }
-        rest.remove_prefix(end + 1);
+        at = stop + 1;
     }
     if (firstGroup) {
         read.firstGroupFields = read.fields.size();

@@ -3,26 +3,35 @@
 #include <cstring>
 
 #include "decimal_degrees.h"
+#include "prefetch.h"
 #include "text_lines.h"
 
 namespace vantrel {
 namespace {
 
-// The row's words, separated by blanks or tabs, the first `maxWords` of them.
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The row's words, separated by blanks or tabs, the first `maxWords` of them. A loop of its own
+// rather than find_first_of, which looks up each character in the set with a call of its own.
 void SplitWords(std::string_view line, std::size_t maxWords, std::vector<std::string_view>& words) {
     words.clear();
-    std::size_t at = 0;
+    const char* at = line.data();
+    const char* const end = line.data() + line.size();
     while (words.size() < maxWords) {
-        at = line.find_first_not_of(" \t", at);
-        if (at == std::string_view::npos) {
+        while (at != end && IsBlank(*at)) {
+            ++at;
+        }
+        if (at == end) {
             return;
         }
-        const std::size_t end = line.find_first_of(" \t", at);
-        words.push_back(line.substr(at, end - at));
-        if (end == std::string_view::npos) {
-            return;
+        const char* stop = at;
+        while (stop != end && !IsBlank(*stop)) {
+            ++stop;
         }
-        at = end;
+        words.emplace_back(at, static_cast<std::size_t>(stop - at));
+        at = stop;
     }
 }
 
@@ -136,9 +145,13 @@ bool EarthNavData::readNavaids(const std::filesystem::path& file, std::string na
                 });
 }
 
+std::size_t EarthNavData::homeSlot(std::uint64_t key) const {
+    return static_cast<std::size_t>(Hash(key) >> 32) & (slots_.size() - 1);
+}
+
 std::size_t EarthNavData::slotOf(std::uint64_t key) const {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t at = static_cast<std::size_t>(Hash(key) >> 32) & mask;; at = (at + 1) & mask) {
+    for (std::size_t at = homeSlot(key);; at = (at + 1) & mask) {
         if (slots_[at].first == 0 || slots_[at].key == key) {
             return at;
         }
@@ -193,6 +206,23 @@ void EarthNavData::add(std::string_view identifier, std::string_view airport,
     } else {
         rows_[slot.last - 1].next = position;
         slot.last = position;
+    }
+}
+
+void EarthNavData::prefetchSlot(std::uint64_t key) const {
+    if (!slots_.empty()) {
+        Prefetch(&slots_[homeSlot(key)]);
+    }
+}
+
+void EarthNavData::prefetchFirst(std::uint64_t key) const {
+    // The home slot holds the key all but always; a probe further on is not followed here.
+    if (slots_.empty()) {
+        return;
+    }
+    const Slot& slot = slots_[homeSlot(key)];
+    if (slot.key == key && slot.first != 0) {
+        Prefetch(&rows_[slot.first - 1]);
     }
 }
 

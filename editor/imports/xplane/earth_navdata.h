@@ -50,6 +50,10 @@ class EarthNavData {
 
     // The first row with the key, or null; the others follow through `next`.
     const EarthRow* first(std::uint64_t key) const;
+    // Ask for the memory that first(key) reads, in two rounds over all the keys about to be
+    // looked up: first their slots, then their first rows.
+    void prefetchSlot(std::uint64_t key) const;
+    void prefetchFirst(std::uint64_t key) const;
     const EarthRow* next(const EarthRow& row) const {
         return row.next == 0 ? nullptr : &rows_[row.next - 1];
     }
@@ -75,6 +79,7 @@ class EarthNavData {
              std::string_view latitude, std::string_view longitude, EarthKind kind,
              std::size_t line);
     std::size_t slotOf(std::uint64_t key) const;
+    std::size_t homeSlot(std::uint64_t key) const;
     void grow();
 
     std::vector<EarthRow> rows_;

@@ -76,23 +76,47 @@ std::string LineList(const std::vector<const EarthRow*>& rows) {
 void XPlaneFixPlacer::place(AirportProcedures& airport,
                             const std::optional<RunwayThreshold>& threshold,
                             const std::string& cifpName) {
+    keys_.clear();
+    for (const ImportProcedure& procedure : airport.procedures) {
+        for (const ImportRoute& route : procedure.routes) {
+            for (const ImportLeg& leg : route.legs) {
+                keys_.push_back(EarthKey(leg.fix, TrimBlanks(leg.regionCode())));
+            }
+        }
+    }
+    // The rows of a world's files are asked for in two rounds over all the keys, so that the
+    // lookups below wait for memory together rather than one after another.
+    for (const auto& key : keys_) {
+        if (key) {
+            earth_.prefetchSlot(*key);
+        }
+    }
+    for (const auto& key : keys_) {
+        if (key) {
+            earth_.prefetchFirst(*key);
+        }
+    }
     PlaceLegs(
         airport,
-        [&](ImportLeg& leg, std::size_t) { return placeLeg(leg, airport.code, threshold); },
+        [&](ImportLeg& leg, std::size_t index) {
+            return placeLeg(leg, keys_[index], airport.code, threshold);
+        },
         [&](const ImportLeg& leg) {
             return cifpName + " line " + std::to_string(leg.line) + ": ";
         });
 }
 
-std::string XPlaneFixPlacer::placeLeg(ImportLeg& leg, const std::string& airport,
+std::string XPlaneFixPlacer::placeLeg(ImportLeg& leg, const std::optional<std::uint64_t>& key,
+                                      const std::string& airport,
                                       const std::optional<RunwayThreshold>& threshold) {
     const std::optional<KindOfFix> kind = KindOf(leg.sectionCode());
     if (!kind) {
         return "fix " + FixName(leg) +
                " is of a kind that X-Plane's fix and navaid files do not hold";
     }
-    const std::optional<std::uint64_t> key = EarthKey(leg.fix, TrimBlanks(leg.regionCode()));
-    const std::uint64_t wanted = *PackText(kind->ofTheAirport ? std::string_view(airport) : "ENRT");
+    // An airport column longer than any the files hold matches none of them.
+    const std::optional<std::uint64_t> wanted =
+        PackText(kind->ofTheAirport ? std::string_view(airport) : "ENRT");
     const std::string& file = earth_.fileOf(kind->kind);
     for (const unsigned rowKinds : kind->tries) {
         exact_.clear();

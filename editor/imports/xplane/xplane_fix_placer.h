@@ -13,6 +13,7 @@
 // placed.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,12 +37,14 @@ class XPlaneFixPlacer {
                const std::string& cifpName);
 
   private:
-    // Sets the leg's place, or returns why it cannot be given.
-    std::string placeLeg(ImportLeg& leg, const std::string& airport,
+    // Sets the leg's place, or returns why it cannot be given; `key` is its EarthKey.
+    std::string placeLeg(ImportLeg& leg, const std::optional<std::uint64_t>& key,
+                         const std::string& airport,
                          const std::optional<RunwayThreshold>& threshold);
 
     const EarthNavData& earth_;
-    std::vector<const EarthRow*> exact_, others_;  // the rows of one lookup
+    std::vector<std::optional<std::uint64_t>> keys_;  // each leg's key, in leg order
+    std::vector<const EarthRow*> exact_, others_;     // the rows of one lookup
 };
 
 }  // namespace vantrel

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "import_fixture.h"
+
 namespace vantrel::testing {
 
 // A standard record of the USA area with the fields placed at their first columns.
@@ -108,15 +110,6 @@ inline std::string AirportFix(char subsection, std::string_view airport, std::st
                         {22, "0"},
                         {33, latitude},
                         {42, longitude}});
-}
-
-inline std::string Lines(const std::vector<std::string>& lines, std::string_view end = "\r\n") {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line;
-        text += end;
-    }
-    return text;
 }
 
 }  // namespace vantrel::testing

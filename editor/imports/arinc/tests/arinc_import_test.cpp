@@ -20,6 +20,7 @@ using testing::EnrouteWaypoint;
 using testing::Leg;
 using testing::Lines;
 using testing::Ndb;
+using testing::Procedure;
 using testing::ProcedureLine;
 using testing::ReadBytes;
 using testing::TempFolder;
@@ -124,14 +125,6 @@ const std::string kTn = "S|TN|40583333|-73916667" + kTail;
 const std::string kCharlie = "S|CHRLY|-0621681|-0621681" + kTail;
 const std::string kDmx = "S|DMX|40166667|-73333333" + kTail;
 const std::string kAirport = "S|KXYZ|40639928|-73778692" + kTail;
-
-std::string Procedure(const std::string& name, const std::string& runway, const Strings& legs) {
-    std::string text = "P|" + name + "|" + runway + "| |0|0|\r\n";
-    for (const std::string& leg : legs) {
-        text += leg;
-    }
-    return text + "\r\n\r\n";
-}
 
 std::string ExpectedSids(bool transitions) {
     const Strings runway04 = {kDelta, kAlpha, kXyz, kNb};

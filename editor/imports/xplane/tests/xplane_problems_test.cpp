@@ -14,9 +14,9 @@ namespace {
 
 using testing::CifpLine;
 using testing::EarthFile;
-using testing::Joined;
 using testing::kFixRows;
 using testing::kNavRows;
+using testing::Lines;
 using testing::RunwayLine;
 using testing::TempFolder;
 using Strings = std::vector<std::string>;
@@ -26,7 +26,7 @@ struct DataFolder {
     TempFolder data, program;
 
     explicit DataFolder(const Strings& cifpLines) {
-        data.write("CIFP/QQAB.dat", Joined(cifpLines));
+        data.write("CIFP/QQAB.dat", Lines(cifpLines));
         data.write("earth_fix.dat", EarthFile(kFixRows));
         data.write("earth_nav.dat", EarthFile(kNavRows));
     }
@@ -89,6 +89,18 @@ TEST(XPlaneProblems, AProcedureWhoseFixCannotBePlacedIsSkippedNamingFixFileAndLi
     }
 }
 
+TEST(XPlaneProblems, AnAirportCodeLongerThanTheFilesHoldFindsItsFixesByTheOneRowRule) {
+    // No airport column of the earth files can hold the code, so the exact key finds nothing.
+    const TempFolder data, program;
+    data.write("CIFP/QQABCDEFGHIJ.dat", Lines({Sid("X1", "ALFAA", "QQ", 'P', 'C'),
+                                               RunwayLine("RW09L", "N45000000", "E010000000")}));
+    data.write("earth_fix.dat", EarthFile(kFixRows));
+    data.write("earth_nav.dat", EarthFile(kNavRows));
+    EXPECT_EQ(ImportXPlane(program.path(), data.path(), {}).proceduresWritten, 1u);
+    EXPECT_EQ(testing::ReadBytes(program.path() / "sid/QQABCDEFGHIJ.txt"),
+              testing::Procedure("X1", "ALL", {testing::kAlfaa}));
+}
+
 TEST(XPlaneProblems, ALineThatNamesNoProcedureIsCountedWithItsPlace) {
     const DataFolder folder({Sid("X1", "ALFAA", "QQ", 'P', 'C'), "SID:010,2", "STAR:"});
     const ImportReport report = folder.run();
@@ -99,7 +111,7 @@ TEST(XPlaneProblems, ALineThatNamesNoProcedureIsCountedWithItsPlace) {
 }
 
 TEST(XPlaneProblems, AFolderWithoutItsFilesIsRefusedNamingWhereTheyWereLookedFor) {
-    const std::string cifp = Joined({Sid("X1", "ALFAA", "QQ", 'P', 'C')});
+    const std::string cifp = Lines({Sid("X1", "ALFAA", "QQ", 'P', 'C')});
     struct Case {
         Strings files;  // made with some content
         std::string refusal;

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "import_fixture.h"
 #include "temp_folder.h"
 #include "xplane_fixture.h"
 
@@ -84,29 +85,11 @@ inline std::vector<std::string> QqabLines() {
     };
 }
 
-inline std::string Joined(const std::vector<std::string>& lines, std::string_view end = "\r\n") {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line;
-        text += end;
-    }
-    return text;
-}
-
-// Leg lines and procedures as the import writes them.
+// Leg lines as the import writes them.
 inline std::string LegLine(std::string_view fix, std::string_view latitude,
                            std::string_view longitude, bool flyOver = false) {
     return "S|" + std::string(fix) + "|" + std::string(latitude) + "|" + std::string(longitude) +
            "| |TF|0|0|0|0|0|0|0|0|0|" + (flyOver ? "1" : "0") + "|0|0|0\r\n";
-}
-
-inline std::string Procedure(std::string_view name, std::string_view runway,
-                             const std::vector<std::string>& legs) {
-    std::string text = "P|" + std::string(name) + "|" + std::string(runway) + "| |0|0|\r\n";
-    for (const std::string& leg : legs) {
-        text += leg;
-    }
-    return text + "\r\n\r\n";
 }
 
 inline const std::string kAlfaa = LegLine("ALFAA", "45100000", "10100000");
@@ -159,14 +142,14 @@ struct XPlaneWorld {
     // The whole folder, its line ends `end`.
     explicit XPlaneWorld(std::string_view end = "\r\n") {
         write("Resources/default data/CIFP/QQAB.dat",
-              Joined({CifpLine({"SID", "010", '2', "OLD1", "ALL", "ALFAA", "QQ", 'P', 'C', "IF"}),
-                      RunwayLine("RW09L", "N45000000", "E010000000")},
-                     end));
-        write("Custom Data/CIFP/qqab.dat", Joined(QqabLines(), end));
+              Lines({CifpLine({"SID", "010", '2', "OLD1", "ALL", "ALFAA", "QQ", 'P', 'C', "IF"}),
+                     RunwayLine("RW09L", "N45000000", "E010000000")},
+                    end));
+        write("Custom Data/CIFP/qqab.dat", Lines(QqabLines(), end));
         write("Resources/default data/CIFP/QQCD.dat",
-              Joined({CifpLine({"SID", "010", '2', "QCD1", " ", "BRAVO", "QQ", 'E', 'A', "IF"}),
-                      RunwayLine("RW18", "N45300000", "E011000000")},
-                     end));
+              Lines({CifpLine({"SID", "010", '2', "QCD1", " ", "BRAVO", "QQ", 'E', 'A', "IF"}),
+                     RunwayLine("RW18", "N45300000", "E011000000")},
+                    end));
         write("Resources/default data/earth_fix.dat",
               EarthFile({FixRow("1.000000000", "1.000000000", "ALFAA", "QQAB", "QQ")}, end));
         write("Custom Data/earth_fix.dat", EarthFile(kFixRows, end));
