@@ -296,17 +296,8 @@ int main(int argc, char* argv[]) {
     PrintRatioRow(figures, "imports replacing them:", later, replacing, kLaterRunsGoal);
     PrintRatioRow(figures, "the same from the converter window:", windowTimes, replacing,
                   kWindowRunGoal);
-    const double peakMb = PeakMemoryMb();
-    std::printf(
-        "  %-40s %8.1f MB (%s; %.1f MB after generating the file, %.1f MB after the first "
-        "import)\n",
-        "peak memory of the process:", peakMb, figures.check(kMemoryGoal, peakMb).c_str(),
-        generatedMb, importMb);
-    // A single write that waits for the disk stops the window for its whole length: the median
-    // over the runs tells the window's own pace.
-    const double gap = Median(longestGaps);
-    std::printf("  %-40s %8.0f ms (%s)\n", "longest gap between event batches:", gap,
-                figures.check(kGapGoal, gap).c_str());
+    PrintMemoryRow(figures, kMemoryGoal, "file", generatedMb, importMb);
+    PrintGapRow(figures, kGapGoal, longestGaps);
     std::printf("  (times are medians of %d runs)\n", kRuns);
     figures.print();
     std::filesystem::remove_all(base);

@@ -345,15 +345,8 @@ int main(int argc, char* argv[]) {
     const double oneMs = Median(one.wall);
     std::printf("  %-40s %8.1f ms  %8.1f ms  (%s)\n", "import of one airport:", oneMs,
                 Median(one.cpu), figures.check(kOneAirportGoal, oneMs).c_str());
-    const double peakMb = PeakMemoryMb();
-    std::printf(
-        "  %-40s %8.1f MB (%s; %.1f MB after generating the folder, %.1f MB after the first "
-        "import)\n",
-        "peak memory of the process:", peakMb, figures.check(kMemoryGoal, peakMb).c_str(),
-        generatedMb, importMb);
-    const double gap = Median(longestGaps);
-    std::printf("  %-40s %8.0f ms (%s)\n", "longest gap between event batches:", gap,
-                figures.check(kGapGoal, gap).c_str());
+    PrintMemoryRow(figures, kMemoryGoal, "folder", generatedMb, importMb);
+    PrintGapRow(figures, kGapGoal, longestGaps);
     std::printf("  (times are medians of %d runs)\n", kRuns);
     figures.print();
     std::filesystem::remove_all(base);
