@@ -10,23 +10,23 @@ namespace vantrel {
 namespace {
 
 // A route's legs as leg lines, or why the route cannot be used.
-struct ResolvedRoute {
+struct RouteLines {
     const ImportRoute* route = nullptr;
     LegLines legs;
     std::string problem;
 };
 
-// Fills `resolved`, whose memory serves route after route.
-void Resolve(const ImportRoute& route, ResolvedRoute& resolved) {
-    resolved.route = &route;
-    resolved.legs.clear();
-    resolved.problem = route.problem;
-    if (!resolved.problem.empty()) {
+// Fills `lines`, whose memory serves route after route.
+void MakeRouteLines(const ImportRoute& route, RouteLines& lines) {
+    lines.route = &route;
+    lines.legs.clear();
+    lines.problem = route.problem;
+    if (!lines.problem.empty()) {
         return;
     }
     for (const ImportLeg& leg : route.legs) {
-        resolved.legs.add(leg.fix, CoordinateText(leg.latitude).view(),
-                          CoordinateText(leg.longitude).view(), leg.flyOver);
+        lines.legs.add(leg.fix, CoordinateText(leg.latitude).view(),
+                       CoordinateText(leg.longitude).view(), leg.flyOver);
     }
 }
 
@@ -34,7 +34,7 @@ void Resolve(const ImportRoute& route, ResolvedRoute& resolved) {
 // parallel runway ("RW04B": 04L, 04C and 04R, as the airport's runway records hold them).
 struct Runway {
     std::string designator;
-    const ResolvedRoute* route = nullptr;
+    const RouteLines* route = nullptr;
     std::string problem;
 };
 
@@ -48,9 +48,9 @@ std::string_view RunwayOfTransition(std::string_view transition) {
 }
 
 // `runwayRoutes`: the procedure's runway transitions; a runway with one of its own takes that.
-void AddRunways(std::vector<Runway>& runways, const ResolvedRoute* route,
+void AddRunways(std::vector<Runway>& runways, const RouteLines* route,
                 const std::string& transition, const std::vector<std::string>& airportRunways,
-                const std::vector<const ResolvedRoute*>& runwayRoutes) {
+                const std::vector<const RouteLines*>& runwayRoutes) {
     const std::string designator(RunwayOfTransition(transition));
     const std::string base = designator.substr(0, designator.size() - 1);
     if (!designator.ends_with('B') || !AllDigits(base)) {
@@ -100,22 +100,22 @@ class ProcedureFlattener::Work {
 
   private:
     void flatten(const ImportProcedure& procedure) {
-        if (resolved_.size() < procedure.routes.size()) {
-            resolved_.resize(procedure.routes.size());
+        if (routeLines_.size() < procedure.routes.size()) {
+            routeLines_.resize(procedure.routes.size());
         }
-        ResolvedRoute& common = common_;
+        RouteLines& common = common_;
         common.legs.clear();
         common.problem.clear();
-        std::vector<const ResolvedRoute*>& runwayRoutes = runwayRoutes_;
-        std::vector<const ResolvedRoute*>& enrouteRoutes = enrouteRoutes_;
-        std::vector<const ResolvedRoute*>& commonRoutes = commonRoutes_;
+        std::vector<const RouteLines*>& runwayRoutes = runwayRoutes_;
+        std::vector<const RouteLines*>& enrouteRoutes = enrouteRoutes_;
+        std::vector<const RouteLines*>& commonRoutes = commonRoutes_;
         runwayRoutes.clear();
         enrouteRoutes.clear();
         commonRoutes.clear();
         for (std::size_t i = 0; i < procedure.routes.size(); ++i) {
             const ImportRoute& route = procedure.routes[i];
-            ResolvedRoute& one = resolved_[i];
-            Resolve(route, one);
+            RouteLines& one = routeLines_[i];
+            MakeRouteLines(route, one);
             switch (route.role) {
                 case RouteRole::Runway:
                     runwayRoutes.push_back(&one);
@@ -136,12 +136,12 @@ class ProcedureFlattener::Work {
         const std::vector<std::string>& airportRunways = airport_->runways;
         std::vector<Runway>& runways = runways_;
         runways.clear();
-        for (const ResolvedRoute* route : runwayRoutes) {
+        for (const RouteLines* route : runwayRoutes) {
             AddRunways(runways, route, route->route->transition, airportRunways, runwayRoutes);
         }
         if (runwayRoutes.empty()) {
             // A common route may name the runway it starts from.
-            for (const ResolvedRoute* route : commonRoutes) {
+            for (const RouteLines* route : commonRoutes) {
                 if (route->route->transition.starts_with("RW")) {
                     AddRunways(runways, nullptr, route->route->transition, airportRunways,
                                runwayRoutes);
@@ -160,7 +160,7 @@ class ProcedureFlattener::Work {
         if (!enrouteTransitions_) {
             return;
         }
-        for (const ResolvedRoute* enroute : enrouteRoutes) {
+        for (const RouteLines* enroute : enrouteRoutes) {
             const std::string name = procedure.identifier + "." + enroute->route->transition;
             for (const Runway& runway : runways) {
                 emit(procedure, name, runway,
@@ -171,7 +171,7 @@ class ProcedureFlattener::Work {
     }
 
     // The routes whose fixes make up one procedure, in flying order; null for a route it lacks.
-    using Parts = std::initializer_list<const ResolvedRoute*>;
+    using Parts = std::initializer_list<const RouteLines*>;
 
     void emit(const ImportProcedure& procedure, const std::string& name, const Runway& runway,
               const Parts& parts) {
@@ -180,12 +180,12 @@ class ProcedureFlattener::Work {
         entry.reserve(name.size() + 3 + runway.designator.size());
         entry.append(name).append(" @ ").append(runway.designator);
         std::string problem = runway.problem;
-        for (const ResolvedRoute* part : parts) {
+        for (const RouteLines* part : parts) {
             if (problem.empty() && part) {
                 problem = part->problem;
             }
         }
-        const bool anyLeg = std::any_of(parts.begin(), parts.end(), [](const ResolvedRoute* part) {
+        const bool anyLeg = std::any_of(parts.begin(), parts.end(), [](const RouteLines* part) {
             return part && !part->legs.empty();
         });
         if (problem.empty() && !anyLeg) {
@@ -205,7 +205,7 @@ class ProcedureFlattener::Work {
         // The last leg so far waits until the next route is seen, as that route may start at the
         // same fix, which is then written once.
         std::string_view pending;
-        for (const ResolvedRoute* part : parts) {
+        for (const RouteLines* part : parts) {
             if (!part || part->legs.empty()) {
                 continue;
             }
@@ -234,9 +234,9 @@ class ProcedureFlattener::Work {
     FlattenedAirport* result_ = nullptr;
     std::unordered_set<std::string> sidEntries_, starEntries_;
     // Kept from procedure to procedure, so that their memory is made once.
-    std::vector<ResolvedRoute> resolved_;
-    ResolvedRoute common_;
-    std::vector<const ResolvedRoute*> runwayRoutes_, enrouteRoutes_, commonRoutes_;
+    std::vector<RouteLines> routeLines_;
+    RouteLines common_;
+    std::vector<const RouteLines*> runwayRoutes_, enrouteRoutes_, commonRoutes_;
     std::vector<Runway> runways_;
 };
 

@@ -83,7 +83,7 @@ ConverterWindow::ConverterWindow(std::filesystem::path programFolder, Prompts& p
     buttons->addWidget(Command3);
     buttons->addWidget(Command2);
     layout->addLayout(buttons);
-    resize(520, 520);
+    resize(560, 520);
     Form_Load();
 }
 

@@ -36,7 +36,8 @@ char FirstOf(std::string_view text) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string quoted(1, '"');
+    return quoted.append(text).append(1, '"');
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "earth_navdata.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "decimal_degrees.h"
 #include "prefetch.h"
@@ -78,8 +78,8 @@ std::optional<std::uint64_t> EarthKey(std::string_view identifier, std::string_v
     }
     // The identifier padded to six characters, so that "AB" + "CDE" and "ABC" + "DE" differ.
     char text[8] = {};
-    std::memcpy(text, identifier.data(), identifier.size());
-    std::memcpy(text + 6, region.data(), region.size());
+    std::copy(identifier.begin(), identifier.end(), text);
+    std::copy(region.begin(), region.end(), text + 6);
     return PackText(std::string_view(text, sizeof text));
 }
 

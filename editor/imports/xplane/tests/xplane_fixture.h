@@ -51,8 +51,11 @@ inline const std::string kContinuationLine = "PRDAT:W,2,L1 , ,   ;";
 inline std::string FixRow(std::string_view latitude, std::string_view longitude,
                           std::string_view ident, std::string_view airport,
                           std::string_view region) {
-    return " " + std::string(latitude) + " " + std::string(longitude) + " " + std::string(ident) +
-           " " + std::string(airport) + " " + std::string(region) + " 2105430";
+    std::string row(1, ' ');
+    for (const std::string_view field : {latitude, longitude, ident, airport, region}) {
+        row.append(field).append(1, ' ');
+    }
+    return row + "2105430";
 }
 
 // An earth_nav.dat row: code latitude longitude elevation frequency range variation identifier
@@ -67,9 +70,10 @@ inline std::string NavRow(std::string_view code, std::string_view latitude,
 
 // An earth_fix.dat or earth_nav.dat with its header lines and its end line.
 inline std::string EarthFile(const std::vector<std::string>& rows, std::string_view end = "\r\n") {
-    std::string text = "I" + std::string(end) +
-                       "1200 Version - data cycle 2406, build 20240601, metadata FixXP1200." +
-                       std::string(end);
+    std::string text(1, 'I');
+    text.append(end)
+        .append("1200 Version - data cycle 2406, build 20240601, metadata FixXP1200.")
+        .append(end);
     for (const std::string& row : rows) {
         text += row;
         text += end;
