@@ -52,6 +52,12 @@ void AddRunways(std::vector<Runway>& runways, const RouteLines* route,
                 const std::string& transition, const std::vector<std::string>& airportRunways,
                 const std::vector<const RouteLines*>& runwayRoutes) {
     const std::string designator(RunwayOfTransition(transition));
+    if (designator.empty()) {
+        // A header with an empty runway is one that vasFMC drops.
+        runways.push_back(
+            {designator, route, "its runway transition \"" + transition + "\" names no runway"});
+        return;
+    }
     const std::string base = designator.substr(0, designator.size() - 1);
     if (!designator.ends_with('B') || !AllDigits(base)) {
         runways.push_back({designator, route, {}});

@@ -264,6 +264,19 @@ TEST(ArincImport, RecordsThatCannotBeReadSkipTheirProceduresOnly) {
               ExpectedSids(false).substr(0, ExpectedSids(false).find("P|HOLD3")));
 }
 
+TEST(ArincImport, ARunwayTransitionThatNamesNoRunwayIsSkipped) {
+    // vasFMC drops a procedure whose header has an empty runway.
+    for (const char* transition : {"RW", ""}) {
+        Import import(
+            Lines({kFixRecords[11], Sid("NONE1", '4', transition, "010", "DELTA", "K6EA", "DF")}));
+        const ImportReport report = import.run();
+        EXPECT_EQ(report.proceduresWritten, 0u);
+        EXPECT_EQ(report.skipReasons, Strings{"KXYZ SID NONE1 @ : its runway transition \"" +
+                                              std::string(transition) + "\" names no runway"});
+        EXPECT_FALSE(import.exists("sid/KXYZ.txt"));
+    }
+}
+
 TEST(ArincImport, AirportsWithFilesAreKeptUnlessReplacingIsAskedForOnce) {
     const std::string kabc = Lines({
         ProcedureLine({'E', "KABC", "ABC1", '2', "", "010", "BRAVO", "K6EA", "IF"}),
