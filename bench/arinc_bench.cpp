@@ -43,16 +43,6 @@ constexpr Goal kMemoryGoal{"peak_memory_mb", 256, "MB"};
 constexpr Goal kGapGoal{"longest_gap_ms", 50, "ms"};
 const char* const kRunways[] = {"RW04L", "RW04R", "RW13", "RW22L", "RW22R", "RW31"};
 
-// A name of `letters` letters for the index, unique among the indexes below 26^letters.
-std::string Name(int index, int letters) {
-    std::string name(letters, 'A');
-    for (int i = letters - 1; i >= 0; --i) {
-        name[i] = static_cast<char>('A' + index % 26);
-        index /= 26;
-    }
-    return name;
-}
-
 class Generator {
   public:
     explicit Generator(std::ofstream& out) : out_(out) {}
@@ -126,7 +116,7 @@ std::uintmax_t WriteFile(const std::filesystem::path& file) {
     g.record({{1, "HDR01FAACIFP18      001P013203754310  10-DEC-202612:00:00"}});
     for (int i = 0; i < kVors; ++i) {
         g.record({{5, "D "},
-                  {14, "V" + Name(i, 3)},
+                  {14, "V" + GeneratedName(i, 3)},
                   {20, "K6"},
                   {22, "0"},
                   {23, "11370"},
@@ -136,7 +126,7 @@ std::uintmax_t WriteFile(const std::filesystem::path& file) {
     }
     for (int i = 0; i < kNdbs; ++i) {
         g.record({{5, "DB"},
-                  {14, "N" + Name(i, 3)},
+                  {14, "N" + GeneratedName(i, 3)},
                   {20, "K6"},
                   {22, "0"},
                   {23, "03320"},
@@ -148,7 +138,7 @@ std::uintmax_t WriteFile(const std::filesystem::path& file) {
         g.record({{5, "EA"},
                   {7, "ENRT"},
                   {11, "K6"},
-                  {14, "E" + Name(i, 4)},
+                  {14, "E" + GeneratedName(i, 4)},
                   {20, "K6"},
                   {22, "0"},
                   {27, "W  "},
@@ -169,22 +159,27 @@ std::uintmax_t WriteFile(const std::filesystem::path& file) {
                       {7, airport},
                       {11, "K6"},
                       {13, "C"},
-                      {14, "T" + Name(t, 4)},
+                      {14, "T" + GeneratedName(t, 4)},
                       {20, "K6"},
                       {22, "0"},
                       {33, g.latitude()},
                       {42, g.longitude()}});
         }
         const auto terminal = [&] {
-            return LegSpec{"T" + Name(g.pick(kTerminalWaypoints), 4), "K6PC", "TF"};
+            return LegSpec{"T" + GeneratedName(g.pick(kTerminalWaypoints), 4), "K6PC", "TF"};
         };
         const auto enroute = [&] {
-            return LegSpec{"E" + Name(g.pick(kEnrouteWaypoints), 4), "K6EA", "TF"};
+            return LegSpec{"E" + GeneratedName(g.pick(kEnrouteWaypoints), 4), "K6EA", "TF"};
         };
-        const auto vor = [&] { return LegSpec{"V" + Name(g.pick(kVors), 3), "K6D ", "TF"}; };
-        const auto ndb = [&] { return LegSpec{"N" + Name(g.pick(kNdbs), 3), "K6DB", "TF"}; };
+        const auto vor = [&] {
+            return LegSpec{"V" + GeneratedName(g.pick(kVors), 3), "K6D ", "TF"};
+        };
+        const auto ndb = [&] {
+            return LegSpec{"N" + GeneratedName(g.pick(kNdbs), 3), "K6DB", "TF"};
+        };
         for (int s = 0; s < 3; ++s) {
-            const std::string id = "D" + Name(a * 3 + s, 4).substr(1) + std::to_string(s + 1);
+            const std::string id =
+                "D" + GeneratedName(a * 3 + s, 4).substr(1) + std::to_string(s + 1);
             for (const char* runway : {"RW04B", "RW13", "RW22L"}) {
                 Procedure(g, airport, 'D', id, '4', runway,
                           {{"", "    ", "CA"}, terminal(), terminal(), terminal()});
@@ -194,13 +189,15 @@ std::uintmax_t WriteFile(const std::filesystem::path& file) {
             for (int e = 0; e < 2; ++e) {
                 LegSpec first = last;
                 first.path = "IF";
-                Procedure(g, airport, 'D', id, '6', "E" + Name(e, 4), {first, enroute(), ndb()});
+                Procedure(g, airport, 'D', id, '6', "E" + GeneratedName(e, 4),
+                          {first, enroute(), ndb()});
             }
         }
         for (int s = 0; s < 3; ++s) {
-            const std::string id = "A" + Name(a * 3 + s, 4).substr(1) + std::to_string(s + 1);
+            const std::string id =
+                "A" + GeneratedName(a * 3 + s, 4).substr(1) + std::to_string(s + 1);
             for (int e = 0; e < 2; ++e) {
-                Procedure(g, airport, 'E', id, '4', "E" + Name(e + 2, 4),
+                Procedure(g, airport, 'E', id, '4', "E" + GeneratedName(e + 2, 4),
                           {enroute(), enroute(), ndb()});
             }
             Procedure(g, airport, 'E', id, '5', "", {ndb(), terminal(), vor()});
@@ -299,21 +296,12 @@ int main(int argc, char* argv[]) {
     PrintRatioRow(figures, "imports replacing them:", later, replacing, kLaterRunsGoal);
     PrintRatioRow(figures, "the same from the converter window:", windowTimes, replacing,
                   kWindowRunGoal);
-    const double peakMb = PeakMemoryMb();
-    std::printf(
-        "  %-40s %8.1f MB (%s; %.1f MB after generating the file, %.1f MB after the first "
-        "import)\n",
-        "peak memory of the process:", peakMb, figures.check(kMemoryGoal, peakMb).c_str(),
-        generatedMb, importMb);
-    // A single write that waits for the disk stops the window for its whole length: the median
-    // over the runs tells the window's own pace.
-    const double gap = Median(longestGaps);
-    std::printf("  %-40s %8.0f ms (%s)\n", "longest gap between event batches:", gap,
-                figures.check(kGapGoal, gap).c_str());
+    PrintMemoryRow(figures, kMemoryGoal, "file", generatedMb, importMb);
+    PrintGapRow(figures, kGapGoal, longestGaps);
     std::printf("  (times are medians of %d runs)\n", kRuns);
     figures.print();
     std::filesystem::remove_all(base);
-    return !baselineFailed && report.fileRead && !report.skippedAnything() &&
+    return !baselineFailed && !report.refused() && !report.skippedAnything() &&
                    report.airportsWritten == static_cast<std::size_t>(kAirports)
                ? 0
                : 1;

@@ -1,13 +1,18 @@
-// Airport codes for generated benchmark data: AAAA, AAAB, ... one for each index.
+// Names and airport codes for generated benchmark data: AAAA, AAAB, ... one for each index.
 #pragma once
 
 #include <string>
 
-inline std::string GeneratedAirportCode(int index) {
-    std::string code(4, 'A');
-    for (int i = 3; i >= 0; --i) {
-        code[i] = static_cast<char>('A' + index % 26);
+// A name of `letters` letters for the index, unique among the indexes below 26^letters.
+inline std::string GeneratedName(int index, int letters) {
+    std::string name(letters, 'A');
+    for (int i = letters - 1; i >= 0; --i) {
+        name[i] = static_cast<char>('A' + index % 26);
         index /= 26;
     }
-    return code;
+    return name;
+}
+
+inline std::string GeneratedAirportCode(int index) {
+    return GeneratedName(index, 4);
 }

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ImportOptions options;
     options.replace = true;
     const ImportReport report = ImportArinc(folder, input, options);
-    Check(report.fileRead, "the file is read");
+    Check(report.refusal != " cannot be read.", "the file is read");
     Check(ReadBytes(input) == bytes, "the input file is not changed");
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const std::filesystem::path relative = entry.path().lexically_relative(folder);

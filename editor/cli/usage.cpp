@@ -23,8 +23,9 @@ files of a program folder with the editor's own code.
 
   vantrel-cli convert [NAME...]                 FSNavigator SID/STAR files into procedure files
   vantrel-cli check [--fix-line-ends] [AIRPORT...]  procedure files that vasFMC would misread
-  vantrel-cli import [--replace] [--no-transitions] FILE [AIRPORT...]
-                                                ARINC 424 SIDs and STARs into procedure files
+  vantrel-cli import [--replace] [--no-transitions] SOURCE [AIRPORT...]
+                                                SIDs and STARs of X-Plane or an ARINC 424 file
+                                                into procedure files
   vantrel-cli find IDENT                        a waypoint in the navigation data
   vantrel-cli pbd LAT LON TRACK DIST [NAME]     the point at a track and distance from another
 
@@ -65,21 +66,27 @@ airport has no procedure file.
 Example: vantrel-cli check --fix-line-ends EGLL LHBP
 )"},
     {"import",
-     "usage: vantrel-cli import [--folder DIR] [--replace] [--no-transitions] FILE [AIRPORT...]",
-     R"(Imports the airport SIDs and STARs of an ARINC 424 file, such as the FAA's CIFP
-(FAACIFP18), into the sid and star folders of the program folder: every airport of the file
-that has SIDs or STARs, or the airports named. A SID gives one procedure per runway transition
-(RW04B: each parallel runway 04L, 04C, 04R that the file's runway records hold), a STAR the
-common route followed by each runway transition; without runway transitions the runway is ALL.
-Enroute transitions give further procedures named IDENT.TRANSITION. Each airport's files are
-written whole; an airport that has procedure files already is skipped. FILE is only read.
+     "usage: vantrel-cli import [--folder DIR] [--replace] [--no-transitions] SOURCE [AIRPORT...]",
+     R"(Imports airport SIDs and STARs into the sid and star folders of the program folder: every
+airport of SOURCE that has SIDs or STARs, or the airports named. SOURCE is either
+  an X-Plane 11 or 12 folder ("C:\X-Plane 12", ~/X-Plane\ 12): the CIFP files of
+    Resources/default data/CIFP, each replaced by one of the same name in Custom Data/CIFP, with
+    the fixes and navaids of earth_fix.dat and earth_nav.dat (from Custom Data when there, else
+    from Resources/default data); or a folder holding CIFP/, earth_fix.dat and earth_nav.dat;
+  or an ARINC 424 file, such as the FAA's CIFP (FAACIFP18).
+A SID gives one procedure per runway transition (RW04B: each parallel runway 04L, 04C, 04R that
+the airport's runways hold), a STAR the common route followed by each runway transition; without
+runway transitions the runway is ALL. Enroute transitions give further procedures named
+IDENT.TRANSITION. Each airport's files are written whole; an airport that has procedure files
+already is skipped. SOURCE is only read.
 
 --replace         replace the procedure files of airports that have them
 --no-transitions  leave the enroute transitions out
 Prints how many airports and procedures were written, the airports skipped because they have
 files, and the procedures skipped with the first reasons; on a terminal a progress line shows
 how far the run is.
-Exit status: 0 nothing skipped, 1 something was skipped, 2 FILE cannot be read.
+Exit status: 0 nothing skipped, 1 something was skipped, 2 SOURCE cannot be read or used.
+Example: vantrel-cli import --folder ~/vantrel ~/X-Plane\ 12 LHBP LOWW
 Example: vantrel-cli import --folder ~/vantrel --no-transitions FAACIFP18 KJFK KBOS
 )"},
     {"find", "usage: vantrel-cli find [--folder DIR] IDENT",

@@ -9,6 +9,9 @@ namespace vantrel {
 
 // Fields 4 to 18 of a new leg: no waypoint name, a TF leg, every value and flag 0.
 inline constexpr std::string_view kNewLegFields = " |TF|0|0|0|0|0|0|0|0|0|0|0|0|0";
+// The same for a new leg whose fix is flown over (field 15, vasFMC's fly-over flag, is "1"), as
+// the imports take it from their source.
+inline constexpr std::string_view kFlyOverLegFields = " |TF|0|0|0|0|0|0|0|0|0|1|0|0|0";
 
 struct LegRow {
     std::string name;

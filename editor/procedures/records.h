@@ -5,6 +5,7 @@
 // not show (header fields 3 to 5, leg fields 4 to 18) as they stand.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,10 @@ std::string_view LegField(const LegRow& leg, std::size_t index);
 // vasFMC flies over the fix, rather than turning before it, when field 15 is not "0" (an empty
 // field counts as "0").
 bool IsFlyOver(const LegRow& leg);
+
+// Field 15 of a leg record, the fly-over flag, is this many characters before the end of a record
+// written with kNewLegFields or kFlyOverLegFields ("...|1|0|0|0").
+inline constexpr std::size_t kFlyOverFromLegEnd = 7;
 
 // The text that marks the end of the records in files written by other programs.
 inline constexpr std::string_view kEndMarker = "ENDOFFILE";

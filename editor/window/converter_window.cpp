@@ -67,6 +67,9 @@ ConverterWindow::ConverterWindow(std::filesystem::path programFolder, Prompts& p
     Command3 = new QPushButton("Import ARINC 424...", this);
     Command3->setObjectName("Command3");
     connect(Command3, &QPushButton::clicked, this, &ConverterWindow::Command3_Click);
+    Command4 = new QPushButton("Import X-Plane...", this);
+    Command4->setObjectName("Command4");
+    connect(Command4, &QPushButton::clicked, this, &ConverterWindow::Command4_Click);
 
     auto* layout = new QVBoxLayout(this);
     for (QWidget* widget : std::initializer_list<QWidget*>{
@@ -76,10 +79,11 @@ ConverterWindow::ConverterWindow(std::filesystem::path programFolder, Prompts& p
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Check1);
     buttons->addStretch();
+    buttons->addWidget(Command4);
     buttons->addWidget(Command3);
     buttons->addWidget(Command2);
     layout->addLayout(buttons);
-    resize(520, 520);
+    resize(560, 520);
     Form_Load();
 }
 
@@ -103,6 +107,7 @@ void ConverterWindow::Command2_Click() {
     running_ = true;
     Command2->setEnabled(false);
     Command3->setEnabled(false);
+    Command4->setEnabled(false);
     Label6->clear();
     List1->clear();
     // Files copied into the folder while the window was open are converted too.
@@ -136,6 +141,7 @@ void ConverterWindow::Command2_Click() {
     showReport(report);
     Command2->setEnabled(true);
     Command3->setEnabled(true);
+    Command4->setEnabled(true);
     running_ = false;
 }
 

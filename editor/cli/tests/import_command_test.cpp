@@ -1,12 +1,15 @@
 // vantrel-cli import: the same procedure files and report as the import's core on a copy of the
-// same folder, airports with files kept without --replace, enroute transitions left out, named
-// airports, and a file that cannot be read.
+// same folder, for an ARINC 424 file and for an X-Plane folder, airports with files kept without
+// --replace, enroute transitions left out, named airports, and a source that cannot be read or
+// used.
 #include <gtest/gtest.h>
 
 #include "arinc_fixture.h"
 #include "arinc_import.h"
 #include "cli_process.h"
 #include "import_report_text.h"
+#include "xplane_import.h"
+#include "xplane_world.h"
 
 namespace vantrel::testing {
 namespace {
@@ -130,6 +133,49 @@ TEST(CliImport, AFileWithoutRecordsIsStatus2) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "vantrel-cli import: " + waypoints +
                            " holds no ARINC 424 procedure or fix records.\n");
+}
+
+TEST(CliImport, AnXPlaneFolderIsImportedAsTheCoreImportsIt) {
+    const XPlaneWorld world;
+    const TempFolder core;
+    const ImportReport expected = ImportXPlane(core.path(), world.xplane, {});
+    const auto before = FolderContents(world.xplane);
+
+    // The folder's name holds a blank, as "X-Plane 12" does.
+    const CliRun run = RunCliIn(world.program, {"import", world.xplane.string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, ReportText(expected, core.path(), world.xplane.string()));
+    EXPECT_EQ(run.out, "2 airports written with 14 procedures.\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(FolderContents(world.program), FolderContents(core.path()));
+    EXPECT_EQ(world.file("sid/QQAB.txt"), ExpectedQqabSids(true));
+    EXPECT_EQ(world.file("star/QQAB.txt"), ExpectedQqabStars(true));
+    EXPECT_EQ(FolderContents(world.xplane), before);
+
+    const CliRun check = RunCliIn(world.program, {"check"});
+    EXPECT_EQ(check.status, 0);
+    EXPECT_EQ(check.out, "");
+}
+
+TEST(CliImport, NamedAirportsOfAnXPlaneFolderWithoutACifpFileAreNamed) {
+    const XPlaneWorld world;
+    const CliRun run = RunCliIn(
+        world.program, {"import", "--no-transitions", world.xplane.string(), "qqcd", "QQZZ"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "1 airport written with 1 procedure.\nNo CIFP file: QQZZ\n");
+    EXPECT_EQ(world.file("sid/QQCD.txt"), kQqcdSids);
+    EXPECT_FALSE(world.exists("sid/QQAB.txt"));
+}
+
+TEST(CliImport, AFolderWithoutCifpFilesIsStatus2) {
+    const TempFolder folder, empty;
+    const CliRun run = RunCliIn(folder.path(), {"import", empty.path().string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "vantrel-cli import: " + empty.path().string() +
+                           " holds no CIFP files (ICAO.dat): looked in Resources/default "
+                           "data/CIFP/, Custom Data/CIFP/ and CIFP/.\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "sid"));
 }
 
 }  // namespace

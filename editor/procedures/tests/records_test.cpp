@@ -93,6 +93,14 @@ TEST(Records, ReadsAFieldOfALegAndItsFlyOverFlag) {
     }
 }
 
+TEST(Records, TheFlyOverFlagIsField15) {
+    std::string text;
+    AppendLegRecord(text, "TORNO", "47539776", "-0621681", kFlyOverLegFields);
+    EXPECT_EQ(text, "S|TORNO|47539776|-0621681| |TF|0|0|0|0|0|0|0|0|0|1|0|0|0");
+    EXPECT_EQ(text[text.size() - kFlyOverFromLegEnd], '1');
+    EXPECT_TRUE(IsFlyOver({"TORNO", "47539776", "-0621681", std::string(kFlyOverLegFields)}));
+}
+
 TEST(Records, SplitsAtEveryBar) {
     EXPECT_FALSE(IsRecord("ENDOFFILE"));
     EXPECT_TRUE(IsRecord("|"));
