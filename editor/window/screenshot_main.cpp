@@ -108,6 +108,10 @@ int main(int argc, char* argv[]) {
     // The dialog last, as it disables the editor while it is open.
     editor->mnuNewFIX_Click();
     QWidget* fixDialog = TopLevel("frmFIX");
+    if (!fixDialog) {
+        std::fprintf(stderr, "the fix dialog did not open: the folder holds no SID to show\n");
+        return 1;
+    }
     if (!TypedTextDrawn(fixDialog->findChild<QLineEdit*>("Text1"), "TORNO")) {
         notDrawn.push_back("the fix dialog's name field");
     }
