@@ -138,9 +138,11 @@ check_gauge_zip() {
     done
 }
 
-# loaded_dlls LOG: the Windows paths of the DLLs that wine's loaddll channel logged as loaded.
+# loaded_dlls LOG: the Windows paths of the DLLs that wine's loaddll channel logged as loaded, in
+# UTF-8. The log writes a backslash as \\ and a letter beyond ASCII as \ and four hex digits.
 loaded_dlls() {
-    sed -n 's/.*Loaded L"\([^"]*\)".*/\1/p' "$1" | sed 's/\\\\/\\/g'
+    sed -n 's/.*Loaded L"\([^"]*\)".*/\1/p' "$1" |
+        perl -CO -pe 's/\\(\\|[0-9a-fA-F]{4})/$1 eq "\\" ? "\\" : chr(hex $1)/ge'
 }
 
 # What the Windows editor's zip holds in its one folder.
@@ -241,8 +243,9 @@ check_packages() {
             "$(basename "$zip") holds exactly the 32-bit gauge DLLs, their INI files and README.txt"
         if [ -n "$editor_zip" ]; then
             say "Windows package passed: $(basename "$editor_zip") holds the program folder;" \
-                "unzipped, its vantrel-cli.exe checks the demo files and its Vantrel.exe starts" \
-                "under wine with the DLLs and plugins of the folder"
+                "unzipped into \"$WINDOWS_USER_FOLDER\", its vantrel-cli.exe checks the demo" \
+                "files and names a folder given to it whole, and its Vantrel.exe starts under wine" \
+                "with the DLLs and plugins of the folder"
         else
             say "Windows package SKIPPED: the Windows editor was not built"
         fi
